@@ -1,0 +1,20 @@
+#include "vcl/ExtCtrls.h"
+
+TImage::TImage(TComponent* owner, TControl* parent) : TControl(owner, parent) {
+    FPicture.OnChange = [this] { Changed(); };
+}
+
+TCanvas* TImage::Canvas() {
+    if (FPicture.Empty()) {
+        TBitmap blank(Width(), Height());
+        FPicture.Assign(&blank);
+    }
+    TCanvas* canvas = FPicture.Bitmap()->Canvas();
+    canvas->OnChange = [this] { Changed(); };
+    return canvas;
+}
+
+void TImage::UserMouseMove(int x, int y, unsigned shift) {
+    if (!UserReachable() || !OnMouseMove) return;
+    RunUserEvent([this, x, y, shift] { OnMouseMove(this, shift, x, y); });
+}
