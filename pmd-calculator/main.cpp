@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "vcl/qt/QtMain.h"
+
+int WinMain();
+
+int main(int argc, char** argv) { return QtMain(argc, argv, WinMain); }
