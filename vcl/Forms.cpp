@@ -16,7 +16,9 @@ void TForm::SetClientSize(int w, int h) {
 }
 
 void TForm::DoCreate() {
-    if (OnCreate) OnCreate(this);
+    // An exception in the creation handler is shown and the creation goes on, so the
+    // window still opens; an exception from building the form itself reaches the caller.
+    if (OnCreate) RunUserEvent([this] { OnCreate(this); });
 }
 
 int TForm::ShowModal() {

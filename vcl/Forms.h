@@ -39,7 +39,8 @@ public:
     // The user's close box.
     void UserClose();
 
-    // Called by CreateForm after the global pointer is set: raises OnCreate.
+    // Called by CreateForm after the global pointer is set: raises OnCreate. An
+    // exception in OnCreate is shown by the application and the form stays created.
     virtual void DoCreate();
 
 private:
