@@ -20,8 +20,10 @@ std::string IntToStr(std::int64_t value);
 
 // The value divided by the factor 10^digit (held as a double), the quotient
 // rounded half to even in extended precision, multiplied back; stored as a double.
+// EInvalidOp when the rounded quotient does not fit a 64-bit integer; digit in -37..37.
 double RoundTo(long double value, int digit);
 
 // Fixed-decimal text that always uses a point: halves away from zero, a leading
 // minus for every negative value, also when the digits round to zero ("-0.000").
+// Large magnitudes keep every digit (no exponent form); infinity and NaN as FloatToStr.
 std::string FormatFixedPoint(long double value, int decimals);
