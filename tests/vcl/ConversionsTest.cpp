@@ -10,6 +10,9 @@
 #include <limits>
 #include <string>
 
+// Rows marked "cross-checked" were run through an independent runtime with the same
+// conventions; where it departs from the rule, the row says so.
+
 namespace {
 
 constexpr long double Inf = std::numeric_limits<long double>::infinity();
@@ -215,8 +218,7 @@ TEST_P(RoundToRounds, InExtendedPrecision)
     EXPECT_EQ(RoundTo(row.Value, row.Digit), row.Expected);
 }
 
-// Rows marked "cross-checked" were run through an independent runtime with the same
-// conventions. Sources "exact": the quotient and the product rounded to 64 bits by hand in exact
+// Sources "exact": the quotient and the product rounded to 64 bits by hand in exact
 // rational arithmetic, the product then to 53 bits.
 INSTANTIATE_TEST_SUITE_P(Table, RoundToRounds, testing::Values(
     RoundRow{"FibreLoss", 12.5f * 0.4f, -2, 5.0, "exact: 12,5 km of 0,4 dB/km as singles gives 5"},
