@@ -15,8 +15,10 @@
 
 namespace {
 
-// One QApplication for the whole test binary, made before the first widget.
+// One QApplication for the whole test binary, made before the first widget; other
+// test files of the binary may have made it already.
 QApplication& QtApp() {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
     static int argc = 1;
     static char name[] = "test_qt";
     static char* argv[] = {name, nullptr};
