@@ -28,6 +28,7 @@ TControl::TControl(TComponent* owner, TControl* parent) : TComponent(owner), FPa
 }
 
 TControl::~TControl() {
+    if (Peer) Peer->Destroyed();
     for (TControl* child : FControls) child->FParent = nullptr;
     if (FParent) {
         auto& list = FParent->FControls;

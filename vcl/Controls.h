@@ -22,6 +22,8 @@ public:
     virtual ~TControlPeer() = default;
     // Some state of the control changed; the peer reads what it shows afresh.
     virtual void Changed() {}
+    // The control is being deleted; the peer must not touch it any more.
+    virtual void Destroyed() {}
 };
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
