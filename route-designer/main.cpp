@@ -1,5 +1,4 @@
+#include "route-designer/WinMain.h"
 #include "vcl/qt/QtMain.h"
-
-int WinMain();
 
 int main(int argc, char** argv) { return QtMain(argc, argv, WinMain); }

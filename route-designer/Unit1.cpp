@@ -1,0 +1,264 @@
+#include "route-designer/Unit1.h"
+#include "route-designer/Graphs.h"
+#include "route-designer/RouteStore.h"
+#include "vcl/Windows.h"
+
+TForm1* Form1 = nullptr;
+
+// Laid out for a screen of 1024 x 768, from top to bottom: tool bar, student,
+// route grid, graphs, conclusion.
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+    Name = "Form1";
+    SetCaption("Lurix");
+    SetColor(clSkyBlue);
+    WindowState = wsMaximized;
+    SetClientSize(1008, 734);
+
+    BuildToolBar();
+    BuildStudentPanel();
+
+    Label1 = new TLabel(this, this);
+    Label1->Name = "Label1";
+    Label1->SetCaption("Optická trasa");
+    Label1->SetBounds(8, 58, 80, 13);
+    seznam = new TStringGrid(this, this);
+    seznam->Name = "seznam";
+    seznam->SetBounds(8, 72, 985, 268);
+    SetUpStoreGrid(seznam);
+
+    BuildGraphs();
+
+    Label12 = new TLabel(this, this);
+    Label12->Name = "Label12";
+    Label12->SetCaption("Závěr:");
+    Label12->SetBounds(8, 656, 40, 13);
+    Memo1 = new TMemo(this, this);
+    Memo1->Name = "Memo1";
+    Memo1->SetBounds(56, 654, 667, 78);
+    Memo1->MaxLength = 550;
+
+    otevri = new TOpenDialog(this);
+    otevri->Name = "otevri";
+    otevri->Filter = RouteFileFilter;
+    otevri->DefaultExt = RouteFileExtension;
+    uloz = new TSaveDialog(this);
+    uloz->Name = "uloz";
+    uloz->Filter = RouteFileFilter;
+    uloz->DefaultExt = RouteFileExtension;
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    ToolButton1->OnClick = [this](TObject* s) { ToolButton1Click(s); };
+    ToolButton2->OnClick = [this](TObject* s) { ToolButton2Click(s); };
+    ToolButton3->OnClick = [this](TObject* s) { ToolButton3Click(s); };
+    ToolButton10->OnClick = [this](TObject* s) { ToolButton10Click(s); };
+    ToolButton11->OnClick = [this](TObject* s) { ToolButton11Click(s); };
+}
+
+void TForm1::BuildToolBar() {
+    ImageList1 = new TImageList(this);
+    ImageList1->Name = "ImageList1";
+    ImageList1->IconNames = {"document-new", "document-open", "document-save", "view-list-details",
+                             "user-identity", "help-about", "office-chart-line", "text-html"};
+    ToolBar1 = new TToolBar(this, this);
+    ToolBar1->Name = "ToolBar1";
+    ToolBar1->SetBounds(0, 0, 1008, 26);
+    ToolBar1->SetAlign(alTop);
+    ToolBar1->Images = ImageList1;
+    ToolBar1->ShowHint = true;
+
+    int x = 0;
+    auto button = [&](const char* name, const char* hint, int image) {
+        auto* b = new TToolButton(this, ToolBar1);
+        b->Name = name;
+        b->SetHint(hint);
+        b->ImageIndex = image;
+        b->SetBounds(x, 2, 23, 22);
+        x += 23;
+        return b;
+    };
+    auto separator = [&](const char* name, int width) {
+        auto* b = new TToolButton(this, ToolBar1);
+        b->Name = name;
+        b->Style = tbsSeparator;
+        b->SetBounds(x, 2, width, 22);
+        x += width;
+        return b;
+    };
+    ToolButton1 = button("ToolButton1", "Nová optická trasa", 0);
+    ToolButton2 = button("ToolButton2", "Otevři optickou trasu", 1);
+    ToolButton3 = button("ToolButton3", "Ulož optickou trasu", 2);
+    ToolButton4 = separator("ToolButton4", 28);
+    ToolButton5 = button("ToolButton5", "Komponenty", 3);
+    ToolButton6 = button("ToolButton6", "Student", 4);
+    ToolButton7 = button("ToolButton7", "Protokol", 7);
+    ToolButton9 = separator("ToolButton9", 27);
+    ToolButton10 = button("ToolButton10", "Nápověda", 5);
+    ToolButton11 = button("ToolButton11", "Vykresli grafy", 6);
+}
+
+void TForm1::BuildStudentPanel() {
+    Label3 = new TLabel(this, this);
+    Label3->Name = "Label3";
+    Label3->SetCaption("Student:");
+    Label3->SetBounds(8, 36, 48, 13);
+    Panel2 = new TPanel(this, this);
+    Panel2->Name = "Panel2";
+    Panel2->SetBounds(64, 30, 680, 24);
+
+    int x = 8;
+    auto caption = [&](const char* name, const char* text) {
+        auto* l = new TLabel(this, Panel2);
+        l->Name = name;
+        l->SetCaption(text);
+        l->SetBounds(x, 5, 50, 13);
+        x += 52;
+        return l;
+    };
+    // The student dialog writes the values; they stay empty until then.
+    auto value = [&](const char* name) {
+        auto* l = new TLabel(this, Panel2);
+        l->Name = name;
+        l->SetFontColor(clRed);
+        l->SetFontStyle(fsBold);
+        l->SetBounds(x, 5, 110, 13);
+        x += 116;
+        return l;
+    };
+    Label5 = caption("Label5", "Příjmení:");
+    Label6 = value("Label6");
+    Label4 = caption("Label4", "Jméno:");
+    Label7 = value("Label7");
+    Label8 = caption("Label8", "Datum:");
+    Label10 = value("Label10");
+    Label9 = caption("Label9", "Skupina:");
+    Label11 = value("Label11");
+}
+
+void TForm1::BuildGraphs() {
+    Label2 = new TLabel(this, this);
+    Label2->Name = "Label2";
+    Label2->SetCaption("Grafy");
+    Label2->SetBounds(8, 346, 40, 13);
+
+    struct Box { TGroupBox*& group; TImage*& image; TSpeedButton*& zoom; const char* groupName;
+                 const char* caption; const char* imageName; int imageWidth; const char* zoomName;
+                 const char* hint; };
+    Box boxes[] = {
+        {GroupBox1, att, SpeedButton2, "GroupBox1", "Útlum", "att", 313, "SpeedButton2",
+         "Zvětší a zobrazí graf útlumu v novém okně"},
+        {GroupBox2, Image2, SpeedButton3, "GroupBox2", "Chromatická disperze", "Image2", 305, "SpeedButton3",
+         "Zvětší a zobrazí graf chromatické disperze v novém okně"},
+        {GroupBox3, Image3, SpeedButton4, "GroupBox3", "Polarizačně vidová disperze", "Image3", 305,
+         "SpeedButton4", "Zvětší a zobrazí graf polarizačně vidové dispeze v novém okně"},
+    };
+    int x = 8;
+    for (Box& b : boxes) {
+        int width = b.imageWidth + 16;
+        b.group = new TGroupBox(this, this);
+        b.group->Name = b.groupName;
+        b.group->SetCaption(b.caption);
+        b.group->SetColor(clInfoBk);
+        b.group->SetBounds(x, 364, width, 290);
+        b.image = new TImage(this, b.group);
+        b.image->Name = b.imageName;
+        b.image->SetBounds(8, 14, b.imageWidth, 273);
+        // Just above the box's top right corner.
+        b.zoom = new TSpeedButton(this, this);
+        b.zoom->Name = b.zoomName;
+        b.zoom->SetHint(b.hint);
+        b.zoom->Glyph = "zoom-in";
+        b.zoom->SetBounds(x + width - 23, 342, 23, 22);
+        x += width + 4;
+    }
+}
+
+void TForm1::SetDrawingButtonsEnabled(bool enabled) {
+    SpeedButton2->SetEnabled(enabled);
+    SpeedButton3->SetEnabled(enabled);
+    SpeedButton4->SetEnabled(enabled);
+    ToolButton7->SetEnabled(enabled);
+}
+
+void TForm1::FormCreate(TObject* Sender) {
+    (void)Sender;
+    SetDrawingButtonsEnabled(false);
+    Route.Clear();
+    WriteRowLabels(seznam, RouteRowLabels);
+    WriteColumnHeaders(seznam);
+}
+
+void TForm1::ClearGraphs() {
+    for (TImage* image : {att, Image2, Image3}) {
+        TCanvas* canvas = image->Canvas();
+        canvas->FillRect(image->ClientRect());
+    }
+}
+
+void TForm1::EmptyRoute() {
+    while (seznam->ColCount() > 2) {
+        RemoveLastRouteElement(this);
+        seznam->SetColCount(seznam->ColCount() - 1);
+    }
+    // Takes the element of column 1, or warns that the route was empty already.
+    RemoveLastRouteElement(this);
+    RouteGridColumns = seznam->ColCount();
+}
+
+void TForm1::ToolButton1Click(TObject* Sender) {
+    (void)Sender;
+    // Before the question, so the buttons stay disabled whatever the answer.
+    SetDrawingButtonsEnabled(false);
+    if (MessageBoxA(nullptr, "Opravdu chcete vymazat celou optickou trasu ?", "Dotaz",
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    EmptyRoute();
+    ClearGraphs();
+}
+
+void TForm1::ToolButton2Click(TObject* Sender) {
+    (void)Sender;
+    // A grid of two columns holds at most one element, which the load replaces unasked.
+    if (seznam->ColCount() > 2) {
+        if (MessageBoxA(nullptr,
+                        "Tímto vymažete stávající optickou trasu a načtete novou ze souboru, opravdu chcete "
+                        "pokračovat ?",
+                        "Dotaz", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        EmptyRoute();
+        ClearGraphs();
+        ToolButton7->SetEnabled(false);
+    }
+    if (otevri->Execute()) LoadRouteFile(this, otevri->FileName);
+}
+
+void TForm1::ToolButton3Click(TObject* Sender) {
+    (void)Sender;
+    if (RouteEnd() == 1) {
+        Application->MessageBox("Seznam je prázdný", "", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (uloz->Execute()) SaveRouteFile(this, uloz->FileName);
+}
+
+void TForm1::ToolButton10Click(TObject* Sender) {
+    (void)Sender;
+    Application->MessageBox("Tento program vytvořil\r\n"
+                            "Vemil Strovak\r\n"
+                            "2007\r\n"
+                            "Email: strovak@fibrelab.example\r\n"
+                            "Doporučené rozlišení:\r\n"
+                            "1024x768",
+                            "O programu", MB_OK | MB_ICONINFORMATION);
+}
+
+void TForm1::ToolButton11Click(TObject* Sender) {
+    (void)Sender;
+    // A route starts at its source and ends at its detector; one column is never both.
+    bool complete = seznam->Cell(1, 1) == "Zdroj" && seznam->Cell(seznam->ColCount() - 1, 1) == "Detektor";
+    if (!complete) {
+        Application->MessageBox("Trasa není úplná", "", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    DrawGraphs(this);
+    SetDrawingButtonsEnabled(true);
+}
