@@ -5,6 +5,7 @@
 #include "route-designer/RouteStore.h"
 #include "route-designer/Unit1.h"
 #include "route-designer/Unit2.h"
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -20,7 +21,16 @@ struct TwinFile {
     void (*RemoveLast)();
     const char* EmptyWarning;
     std::array<std::string, 11> (*Shown)(int i);  // what column i shows of fixture record i
+    void (*AppendFixtureRecord)(int i);           // record i of the fixture, put into the store
+    void (*ShowLast)();
 };
+
+template <class TRecord>
+void AppendBytes(TRecordStore<TRecord>& store, const std::string& bytes) {
+    auto record = std::make_unique<TRecord>();
+    std::memcpy(record.get(), bytes.data(), sizeof(TRecord));
+    store.Append(std::move(record));
+}
 
 const TwinFile Twins[] = {
     {"Route", 2816, RouteFile,
@@ -28,7 +38,9 @@ const TwinFile Twins[] = {
      [](const std::string& p) { SaveRouteFile(Form1, p); },
      [] { return Form1->seznam; }, RouteLast,
      [] { RemoveLastRouteElement(Form1); }, "Seznam je prázdný",
-     RouteTexts},
+     RouteTexts,
+     [](int i) { AppendBytes(Route, RouteRecord(RouteTexts(i))); },
+     [] { ShowLastRouteElement(nullptr); }},
     {"Catalog", 2564, CatalogFile,
      [](const std::string& p) { LoadCatalogFile(Form2, p); },
      [](const std::string& p) { SaveCatalogFile(Form2, p); },
@@ -39,7 +51,9 @@ const TwinFile Twins[] = {
          auto texts = CatalogTexts(i);
          std::copy(texts.begin(), texts.end(), shown.begin() + 1);
          return shown;
-     }},
+     },
+     [](int i) { AppendBytes(Catalog, CatalogRecord(CatalogTexts(i), i % 5)); },
+     [] { ShowLastCatalogEntry(nullptr); }},
 };
 
 void PrintTo(const TwinFile& t, std::ostream* os) { *os << t.Name; }
@@ -179,6 +193,15 @@ TEST_P(TwinFileTest, RemoveLastBlanksTheColumnAndLeavesTheColumnCount) {
     EXPECT_EQ(grid->Cell(3, 0), "3.");
     EXPECT_EQ(ColumnTexts(grid, 2), Twin().Shown(2));
     EXPECT_TRUE(User.Boxes.empty());
+}
+
+TEST_P(TwinFileTest, ShowLastWritesOnlyTheLastColumn) {
+    LoadFixture(2);
+    Twin().Grid()->SetCell(1, 2, "stale");
+    Twin().AppendFixtureRecord(3);
+    Twin().ShowLast();
+    EXPECT_EQ(ColumnTexts(Twin().Grid(), 3), Twin().Shown(3));
+    EXPECT_EQ(Twin().Grid()->Cell(1, 2), "stale");
 }
 
 TEST_P(TwinFileTest, RemoveLastOnAnEmptyStoreWarnsAndBlanksColumnOne) {
