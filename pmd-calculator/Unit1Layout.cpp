@@ -60,6 +60,8 @@ TStringGrid* MakeGrid(TComponent* owner, TControl* parent, const std::string& na
     grid->DefaultColWidth = colWidth;
     grid->DefaultRowHeight = rowHeight;
     grid->ScrollBars = 0;
+    // The current cell starts at the first cell the user can edit.
+    grid->SetSelection({fixed, fixed, fixed, fixed});
     grid->SetBounds(left, top, cols * (colWidth + 1) + 3, rows * (rowHeight + 1) + 3);
     return grid;
 }
@@ -258,14 +260,14 @@ void TForm1::BuildJmeResultPages()
     auto* group4 = MakeGroup(this, Zalozka2, "GroupBox9", "Výsledek ", 8, 272, 641, 113);
     MakeLabel(this, group4, "", "DGD = Δτ = |Arg(ρ1/ρ2)/Δω| =", 8, 28);
     Vysl1 = MakeLabel(this, group4, "Vysl1", "0", 184, 26, fsBold | fsUnderline, 10);
-    MakeLabel(this, group4, "", "ps", 264, 28);
+    MakeLabel(this, group4, "", "ps", 252, 28);
     ps_km = MakeLabel(this, group4, "ps_km", "PMD = DGD/L =", 8, 68);
     ps_odm = MakeLabel(this, group4, "ps_odm", "PMD = DGD/√L =", 8, 68);
     ps_odm->Hide();
-    Result = MakeLabel(this, group4, "Result", "0", 104, 65, fsBold | fsUnderline, 12);
+    Result = MakeLabel(this, group4, "Result", "0", 112, 65, fsBold | fsUnderline, 12);
     Result->SetFontColor(clRed);
-    j_ps_km = MakeLabel(this, group4, "j_ps_km", "[ps/km]", 184, 68);
-    j_ps_odkm = MakeLabel(this, group4, "j_ps_odkm", "[ps/√km]", 184, 68);
+    j_ps_km = MakeLabel(this, group4, "j_ps_km", "[ps/km]", 196, 68);
+    j_ps_odkm = MakeLabel(this, group4, "j_ps_odkm", "[ps/√km]", 196, 68);
     j_ps_odkm->Hide();
 
     // The equations S_out = T·S_in for both wavelengths, one grid per term.
@@ -296,14 +298,14 @@ void TForm1::BuildAboutPage()
 
     // The logo: a fibre with its cladding and core, and a ray zigzagging in the core.
     Image27 = Make<TImage>(this, About, "Image27");
-    Image27->SetBounds(About->Width() - 104, About->Height() - 72, 96, 64);
+    Image27->SetBounds(About->Width() - 104, About->Height() - 40, 96, 32);
     TCanvas* logo = Image27->Canvas();
     logo->Brush.Color = clSilver;
-    logo->FillRect(Rect(0, 16, 96, 48));
+    logo->FillRect(Rect(0, 0, 96, 32));
     logo->Brush.Color = clSkyBlue;
-    logo->FillRect(Rect(0, 26, 96, 38));
+    logo->FillRect(Rect(0, 10, 96, 22));
     logo->SetPenColor(clRed);
-    logo->MoveTo(0, 32);
+    logo->MoveTo(0, 16);
     for (int x = 8, up = 1; x <= 96; x += 16, up = -up)
-        logo->LineTo(x, 32 - 5 * up);
+        logo->LineTo(x, 16 - 5 * up);
 }
