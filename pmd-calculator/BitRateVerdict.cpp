@@ -1,0 +1,27 @@
+#include "pmd-calculator/BitRateVerdict.h"
+
+#include "vcl/FloatMath.h"
+
+long double LinkDgd(long double length, double pmdq)
+{
+    return FSqrt(length) * static_cast<long double>(pmdq);
+}
+
+bool RateMet(long double dgd, int rate)
+{
+    return dgd < BitRateLimits[rate].MaxDgd;
+}
+
+int FallbackRate(long double dgd, int rate)
+{
+    int j = rate;
+    while (j >= 0 && !RateMet(dgd, j))
+        --j;
+    return j;
+}
+
+std::int64_t MaxLinkLength(double pmdq, int rate)
+{
+    const long double ratio = FDiv(static_cast<long double>(BitRateLimits[rate].MaxDgd20) * 20, pmdq);
+    return Trunc64(ratio * ratio);
+}
