@@ -45,8 +45,8 @@ TElement Fibre(long double length)
     return e;
 }
 
-// The worked example of the attenuation graph, its fibre also with PMD and CD.
-void WorkedRoute(TBenchRoute& route)
+// The sample route of the attenuation graph, its fibre also with PMD and CD.
+void SampleRoute(TBenchRoute& route)
 {
     TElement source{"Zdroj"}, connector{"Konektor"}, amplifier{"Zesilovač"}, detector{"Detektor"};
     source.Gain = "3";
@@ -126,15 +126,15 @@ void DrawAll(const TStringGrid& grid, TImages& images)
     benchmark::DoNotOptimize(att + cd + pmd);
 }
 
-void BM_WorkedExample(benchmark::State& state)
+void BM_SampleRoute(benchmark::State& state)
 {
     TBenchRoute route;
-    WorkedRoute(route);
+    SampleRoute(route);
     TImages images;
     for (auto _ : state)
         DrawAll(route.Grid, images);
 }
-BENCHMARK(BM_WorkedExample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleRoute)->Unit(benchmark::kMicrosecond);
 
 // Elements grow at a fixed maximum fibre length of 10 km.
 void BM_Elements(benchmark::State& state)

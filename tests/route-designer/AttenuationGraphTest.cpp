@@ -19,9 +19,9 @@ std::vector<TCanvasOp> Draw(RouteBuilder& route, double* atEnd = nullptr)
 
 // XScale = 288 x 0.85 / 20 as the float 12.2399997711..., YScale = 273 x 0.9 / 50 = 4.914,
 // YOffset = -30 x 4.914 x 0.5 = -73.71, so the axis lies at trunc(136 - 73.71) = 62.
-TEST(AttenuationGraph, WorkedExampleDrawsEveryOperationInOrder)
+TEST(AttenuationGraph, SampleRouteDrawsEveryOperationInOrder)
 {
-    RouteBuilder route = WorkedRoute();
+    RouteBuilder route = SampleRoute();
     double atEnd = 0;
     const std::vector<TCanvasOp> expected = {
         Fill(W, H), Pen(clBlack),
@@ -49,9 +49,9 @@ TEST(AttenuationGraph, WorkedExampleDrawsEveryOperationInOrder)
     EXPECT_NEAR(atEnd, 7.5, 1e-12);
 }
 
-TEST(AttenuationGraph, WorkedExampleOnTheBitmap)
+TEST(AttenuationGraph, SampleRouteOnTheBitmap)
 {
-    RouteBuilder route = WorkedRoute();
+    RouteBuilder route = SampleRoute();
     RecordedImage image(W, H);
     DrawAttenuationGraph(route.GridRef(), *image, AttenuationTarget, nullptr);
     // The x axis is black between the value ticks and the right edge.
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, AttenuationBounds,
     testing::Values(
         // max 7.5 -> 10, min -30 -> -40.
-        BoundsCase{"WorkedExample", WorkedRoute, {"-40", "-30", "-20", "-10", "0", "10"}},
+        BoundsCase{"SampleRoute", SampleRoute, {"-40", "-30", "-20", "-10", "0", "10"}},
         // max 2 -> 10, min -5 -> -10.
         BoundsCase{"HighTwoLowMinusFive",
                    [] { RouteBuilder r; r.Source("2").Fibre("10", "7").Detector("-5"); return r; },
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"OffsetZero", "0", "-5", Text(283, 151, "L[km]")},
         // Bounds 20 and -10: YOffset = 10 x 273 x 0.9 / 30 x 0.5 = 40.95, axis 176.95, above at 161.
         CaptionCase{"OffsetPositive", "15", "-5", Text(283, 161, "L[km]")},
-        // The worked example's bounds 10 and -40: YOffset -73.71, below at trunc(77.29).
+        // The sample route's bounds 10 and -40: YOffset -73.71, below at trunc(77.29).
         CaptionCase{"OffsetNegative", "3", "-30", Text(283, 77, "L[km]")}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -172,4 +172,20 @@ TEST(AttenuationGraph, ConnectorRightAfterTheSourceDropsAtTheAxis)
     EXPECT_EQ(curve[1].Op, TCanvasOp::LineTo);
     EXPECT_EQ(curve[1].X, 25);
     EXPECT_GT(curve[1].Y, curve[0].Y);
+}
+
+// 288 x 0.85 / 15.3 is 15.99999999999999822 as a double but exactly 16 as the float the
+// main window keeps, so every kilometre label and tick lands one pixel further right.
+TEST(AttenuationGraph, KilometreTicksUseTheFloatScale)
+{
+    RouteBuilder route;
+    route.Source("3").Fibre("15,3", "1").Detector("-30");
+    const std::vector<TCanvasOp> ops = Draw(route);
+    std::vector<int> labelXs;
+    for (const TCanvasOp& op : TextsOf(ops))
+        if (op.X != 0 && (op.Text == "5" || op.Text == "10" || op.Text == "15" || op.Text == "20"))
+            labelXs.push_back(op.X);
+    // The kilometre labels at 20 + 16 n; the value labels stand at x 0.
+    EXPECT_EQ(labelXs, (std::vector<int>{100, 180, 260, 340}));
+    EXPECT_EQ(TickYsEndingAt(ops, 345).size(), 1u);
 }

@@ -26,7 +26,7 @@ std::vector<TCanvasOp> DrawPmd(RouteBuilder& route, double* atEnd = nullptr)
 }
 
 // Spectral width 2 nm, 50 km with D 17: 1700 ps.
-RouteBuilder CdExampleOne()
+RouteBuilder SingleFibreAboveThousand()
 {
     RouteBuilder r;
     r.Source("3", "2").Fibre("50", "5", "0,1", "17").Detector();
@@ -37,9 +37,9 @@ RouteBuilder CdExampleOne()
 
 // XScale = 275 x 0.85 / 50 as the float 4.67500019..., YScale = 273 x 0.8 / 1700,
 // YOffset 109.2, so the axis lies at 245 and "L[km]" above it at 230.
-TEST(DispersionGraph, FirstExampleDrawsEveryOperationInOrder)
+TEST(DispersionGraph, SingleFibreInNanosecondsDrawsEveryOperationInOrder)
 {
-    RouteBuilder route = CdExampleOne();
+    RouteBuilder route = SingleFibreAboveThousand();
     double atEnd = 0;
     const std::vector<TCanvasOp> expected = {
         Fill(W, H), Pen(clBlack),
@@ -66,7 +66,7 @@ TEST(DispersionGraph, FirstExampleDrawsEveryOperationInOrder)
     EXPECT_NEAR(atEnd, 1.7, 1e-12);
 }
 
-TEST(DispersionGraph, SecondExampleStaysInPicoseconds)
+TEST(DispersionGraph, RisingThenFallingStaysInPicoseconds)
 {
     // Spectral width 1 nm: 40 km with D 17 gives 680 ps, then 30 km with D -20 gives 80 ps.
     RouteBuilder route;

@@ -15,7 +15,7 @@ namespace {
 
 const std::set<TColor> FiveColours{clWhite, clBlack, clSkyBlue, clGreen, clRed};
 
-// The route of the worked attenuation example, its fibre also carrying PMD 0.5 and
+// The sample route of the attenuation graph, its fibre also carrying PMD 0.5 and
 // CD 17 under a spectral width of 2 nm.
 RouteBuilder DrawnRoute()
 {
@@ -91,7 +91,7 @@ TEST_F(DrawGraphsTest, DrawsTheThreeGraphsStoresTheResultsAndEnablesTheButtons)
     EXPECT_NEAR(Form1->PmdAtEnd, 0.5 * std::sqrt(20.0), 1e-12);
     EXPECT_EQ(Buttons(), std::vector<bool>(4, true));
 
-    // The att axis at y 62, as the worked example has it.
+    // The att axis at y 62, as for the sample route alone.
     TCanvas* canvas = Form1->att->Canvas();
     for (int x = 30; x < 313; ++x)
         ASSERT_EQ(canvas->Pixel(x, 62), clBlack) << "x " << x;

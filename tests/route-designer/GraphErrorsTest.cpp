@@ -24,7 +24,7 @@ struct ErrorCase {
     const char* Message;
 };
 
-RouteBuilder Worked() { return WorkedRoute(); }
+RouteBuilder Sample() { return SampleRoute(); }
 
 } // namespace
 
@@ -35,7 +35,7 @@ TEST_P(GraphError, EndsBeforeAnythingIsDrawn)
 {
     const GraphKind& graph = *GetParam().Graph;
     RecordedImage image(graph.Width, 273);
-    RouteBuilder previous = Worked();
+    RouteBuilder previous = Sample();
     graph.Draw(previous.GridRef(), *image, *graph.Target, nullptr);
     const QImage before = image.Image->Picture().Bitmap()->Image;
     image.Ops.clear();

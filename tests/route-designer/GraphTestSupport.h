@@ -66,9 +66,9 @@ private:
     int Columns = 0;
 };
 
-// The worked example: level 3, 20 km losing 5 dB, a 0.5 dB connector, a 10 dB
+// The sample route: level 3, 20 km losing 5 dB, a 0.5 dB connector, a 10 dB
 // amplifier, sensitivity -30.
-inline RouteBuilder WorkedRoute()
+inline RouteBuilder SampleRoute()
 {
     RouteBuilder r;
     r.Source("3").Fibre("20", "5").Connector("0,5").Amplifier("10").Detector("-30");

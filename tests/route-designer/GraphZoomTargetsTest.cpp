@@ -18,10 +18,10 @@ bool Has(const std::vector<TCanvasOp>& ops, const TCanvasOp& op)
 
 // XScale = 607 x 0.9 / 20 = 27.315 as a double, YScale = 434 x 0.9 / 50 = 7.812,
 // YOffset = -30 x 7.812 x 0.5 = -117.18, the axis at trunc(217 - 117.18) = 99.
-TEST(ZoomTarget, AttenuationWindowDrawsTheWorkedExampleAndKeepsItsScales)
+TEST(ZoomTarget, AttenuationWindowDrawsTheSampleRouteAndKeepsItsScales)
 {
     AttenuationZoomState = {};
-    RouteBuilder route = WorkedRoute();
+    RouteBuilder route = SampleRoute();
     RecordedImage image(W, H);
     DrawAttenuationGraph(route.GridRef(), *image, AttenuationZoomTarget, nullptr);
 
