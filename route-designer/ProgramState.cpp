@@ -1,5 +1,6 @@
 #include "route-designer/ProgramState.h"
 #include "route-designer/CatalogStore.h"
+#include "route-designer/KindCombos.h"
 #include "route-designer/RouteStore.h"
 #include "route-designer/Unit1.h"
 #include "route-designer/Unit2.h"
@@ -17,6 +18,7 @@ void ResetProgramState() {
     SelectedFibreColumn = 0;
     FibreCatalogColumn = 0;
     EditedCatalogColumn = 0;
+    SourceIndex = FibreIndex = DetectorIndex = ConnectorIndex = AmplifierIndex = -1;
     Form1 = nullptr;
     Form2 = nullptr;
     Form3 = nullptr;

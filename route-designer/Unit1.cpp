@@ -1,6 +1,13 @@
 #include "route-designer/Unit1.h"
 #include "route-designer/Graphs.h"
+#include "route-designer/KindCombos.h"
+#include "route-designer/RouteAppend.h"
 #include "route-designer/RouteStore.h"
+#include "route-designer/Unit6.h"
+#include "route-designer/Unit7.h"
+#include "route-designer/Unit8.h"
+#include "route-designer/Unit2.h"
+#include "route-designer/Unit4.h"
 #include "vcl/Windows.h"
 
 TForm1* Form1 = nullptr;
@@ -50,8 +57,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     ToolButton1->OnClick = [this](TObject* s) { ToolButton1Click(s); };
     ToolButton2->OnClick = [this](TObject* s) { ToolButton2Click(s); };
     ToolButton3->OnClick = [this](TObject* s) { ToolButton3Click(s); };
+    ToolButton5->OnClick = [this](TObject* s) { ToolButton5Click(s); };
     ToolButton10->OnClick = [this](TObject* s) { ToolButton10Click(s); };
     ToolButton11->OnClick = [this](TObject* s) { ToolButton11Click(s); };
+    SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+    SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+    SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+    seznam->OnDblClick = [this](TObject* s) { seznamDblClick(s); };
 }
 
 void TForm1::BuildToolBar() {
@@ -240,6 +252,13 @@ void TForm1::ToolButton3Click(TObject* Sender) {
     if (uloz->Execute()) SaveRouteFile(this, uloz->FileName);
 }
 
+void TForm1::ToolButton5Click(TObject* Sender) {
+    (void)Sender;
+    // The pick lists show the catalogue as it is now, with nothing chosen.
+    FillKindCombos(Form2);
+    Form2->ShowModal();
+}
+
 void TForm1::ToolButton10Click(TObject* Sender) {
     (void)Sender;
     Application->MessageBox("Tento program vytvořil\r\n"
@@ -261,4 +280,37 @@ void TForm1::ToolButton11Click(TObject* Sender) {
     }
     DrawGraphs(this);
     SetDrawingButtonsEnabled(true);
+}
+
+void TForm1::seznamDblClick(TObject* Sender) {
+    (void)Sender;
+    // The selection decides, not the pointer: a click on a header keeps the selection.
+    int col = SelectedFibreLengthColumn(seznam);
+    if (col == 0) return;
+    SelectedFibreColumn = col;
+    Form4->ShowToChange();
+}
+
+// The zoom buttons draw their window from the grid as it is now, without the
+// completeness test and without saving a picture, then show it. An empty route,
+// which the catalogue window can leave behind a drawing, shows nothing.
+void TForm1::SpeedButton2Click(TObject* Sender) {
+    (void)Sender;
+    if (seznam->ColCount() == 2) return;
+    DrawAttenuationZoom(Form6);
+    Form6->ShowModal();
+}
+
+void TForm1::SpeedButton3Click(TObject* Sender) {
+    (void)Sender;
+    if (seznam->ColCount() == 2) return;
+    DrawDispersionZoom(Form7);
+    Form7->ShowModal();
+}
+
+void TForm1::SpeedButton4Click(TObject* Sender) {
+    (void)Sender;
+    if (seznam->ColCount() == 2) return;
+    DrawPmdZoom(Form8);
+    Form8->ShowModal();
 }

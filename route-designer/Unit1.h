@@ -61,8 +61,13 @@ public:
     void ToolButton1Click(TObject* Sender);
     void ToolButton2Click(TObject* Sender);
     void ToolButton3Click(TObject* Sender);
+    void ToolButton5Click(TObject* Sender);
     void ToolButton10Click(TObject* Sender);
     void ToolButton11Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
+    void seznamDblClick(TObject* Sender);
 
     // Fills the three graph images white.
     void ClearGraphs();

@@ -1,7 +1,13 @@
 #include "route-designer/Unit2.h"
+#include "route-designer/CatalogSearch.h"
 #include "route-designer/CatalogStore.h"
+#include "route-designer/KindCombos.h"
+#include "route-designer/RouteAppend.h"
 #include "route-designer/RouteStore.h"
 #include "route-designer/Unit1.h"
+#include "route-designer/Unit3.h"
+#include "vcl/Windows.h"
+#include <algorithm>
 
 TForm2* Form2 = nullptr;
 
@@ -60,7 +66,34 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     uloz->Filter = CatalogFileFilter;
     uloz->DefaultExt = CatalogFileExtension;
 
+    BindEvents();
+}
+
+void TForm2::BindEvents() {
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    ToolButton1->OnClick = [this](TObject* s) { ToolButton1Click(s); };
+    ToolButton2->OnClick = [this](TObject* s) { ToolButton2Click(s); };
+    ToolButton3->OnClick = [this](TObject* s) { ToolButton3Click(s); };
+    ToolButton4->OnClick = [this](TObject* s) { ToolButton4Click(s); };
+    ToolButton5->OnClick = [this](TObject* s) { ToolButton5Click(s); };
+    ToolButton9->OnClick = [this](TObject* s) { ToolButton9Click(s); };
+    ComboBox1->OnSelect = [this](TObject* s) { ComboBox1Select(s); };
+    ComboBox2->OnSelect = [this](TObject* s) { ComboBox2Select(s); };
+    ComboBox3->OnSelect = [this](TObject* s) { ComboBox3Select(s); };
+    ComboBox4->OnSelect = [this](TObject* s) { ComboBox4Select(s); };
+    ComboBox5->OnSelect = [this](TObject* s) { ComboBox5Select(s); };
+    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+    SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+    SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+    SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
+    SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
+    SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
+    SpeedButton9->OnClick = [this](TObject* s) { SpeedButton9Click(s); };
+    SpeedButton10->OnClick = [this](TObject* s) { SpeedButton10Click(s); };
+    SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
+    BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
 }
 
 void TForm2::BuildToolBar() {
@@ -148,4 +181,143 @@ void TForm2::FormCreate(TObject* Sender) {
     Catalog.Clear();
     WriteColumnHeaders(seznam1);
     WriteRowLabels(seznam1, CatalogRowLabels);
+}
+
+bool TForm2::ConfirmCatalogueDeletion() const {
+    return MessageBoxA(nullptr, "Opravdu mám smazat databazi komponent ?", "Dotaz", MB_YESNO | MB_ICONQUESTION) ==
+           IDYES;
+}
+
+void TForm2::ToolButton1Click(TObject* Sender) {
+    if (!ConfirmCatalogueDeletion()) return;
+    while (seznam1->ColCount() > 2) ToolButton5Click(Sender);
+    // Takes the entry of column 1, or warns that the catalogue was empty already.
+    RemoveLastCatalogEntry(this);
+    ClearKindCombos(this);
+}
+
+void TForm2::ToolButton2Click(TObject* Sender) {
+    (void)Sender;
+    // Two columns hold at most one entry, which the load replaces unasked.
+    if (seznam1->ColCount() == 2) {
+        if (otevri->Execute()) LoadCatalogFile(this, otevri->FileName);
+    } else if (ConfirmCatalogueDeletion()) {
+        while (seznam1->ColCount() > 2) {
+            RemoveLastCatalogEntry(this);
+            seznam1->SetColCount(seznam1->ColCount() - 1);
+        }
+        RemoveLastCatalogEntry(this);
+        if (otevri->Execute()) LoadCatalogFile(this, otevri->FileName);
+    }
+    FillKindCombos(this);
+}
+
+void TForm2::ToolButton3Click(TObject* Sender) {
+    (void)Sender;
+    if (CatalogEnd() == 1) {
+        Application->MessageBox("Seznam je prázdný", "", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (uloz->Execute()) SaveCatalogFile(this, uloz->FileName);
+}
+
+void TForm2::ToolButton4Click(TObject* Sender) {
+    (void)Sender;
+    // The fields keep what the editor's last use left in them.
+    Form3->SetAddMode();
+    Form3->ShowModal();
+}
+
+void TForm2::ToolButton5Click(TObject* Sender) {
+    (void)Sender;
+    RemoveLastCatalogEntry(this);
+    if (seznam1->ColCount() > 2) seznam1->SetColCount(seznam1->ColCount() - 1);
+    FillKindCombos(this);
+}
+
+void TForm2::ToolButton9Click(TObject* Sender) {
+    (void)Sender;
+    TStringGrid* route = Form1->seznam;
+    RemoveLastRouteElement(Form1);
+    if (route->ColCount() > 2) route->SetColCount(route->ColCount() - 1);
+    // Column 1 waits for the next element again.
+    if (RouteEnd() == 1) RouteGridColumns = 2;
+}
+
+void TForm2::ComboBox1Select(TObject* Sender) { (void)Sender; SourceIndex = ComboBox1->ItemIndex(); }
+void TForm2::ComboBox2Select(TObject* Sender) { (void)Sender; FibreIndex = ComboBox2->ItemIndex(); }
+void TForm2::ComboBox3Select(TObject* Sender) { (void)Sender; DetectorIndex = ComboBox3->ItemIndex(); }
+void TForm2::ComboBox4Select(TObject* Sender) { (void)Sender; ConnectorIndex = ComboBox4->ItemIndex(); }
+void TForm2::ComboBox5Select(TObject* Sender) { (void)Sender; AmplifierIndex = ComboBox5->ItemIndex(); }
+
+void TForm2::SpeedButton1Click(TObject* Sender) {
+    (void)Sender;
+    std::string name;
+    if (ChosenDesignation(ComboBox1, SourceIndex, name)) AppendCatalogComponents(name);
+}
+
+void TForm2::SpeedButton2Click(TObject* Sender) {
+    (void)Sender;
+    std::string name;
+    // The fibre-length dialog appends each fibre with its length.
+    if (ChosenDesignation(ComboBox2, FibreIndex, name)) AskFibreLengths(name);
+}
+
+void TForm2::SpeedButton3Click(TObject* Sender) {
+    (void)Sender;
+    std::string name;
+    if (ChosenDesignation(ComboBox3, DetectorIndex, name)) AppendCatalogComponents(name);
+}
+
+void TForm2::SpeedButton4Click(TObject* Sender) {
+    (void)Sender;
+    std::string name;
+    if (ChosenDesignation(ComboBox4, ConnectorIndex, name)) AppendCatalogComponents(name);
+}
+
+void TForm2::SpeedButton5Click(TObject* Sender) {
+    (void)Sender;
+    std::string name;
+    if (ChosenDesignation(ComboBox5, AmplifierIndex, name)) AppendCatalogComponents(name);
+}
+
+void TForm2::ChangeChosenComponent(const TComboBox* list, std::int32_t rememberedIndex, int kind) {
+    std::string name;
+    if (!ChosenDesignation(list, rememberedIndex, name)) return;
+    // Of several entries with the name, the last one is changed. A name that no entry
+    // bears opens nothing, so "Uprav" never hits the column of an earlier opening.
+    int col = LastColumnWithDesignation(seznam1, name, 1, CatalogLast());
+    if (col == 0) return;
+    EditedCatalogColumn = col;
+    Form3->SetChangeMode(kind, col);
+    Form3->ShowModal();
+}
+
+void TForm2::SpeedButton6Click(TObject* Sender) { (void)Sender; ChangeChosenComponent(ComboBox1, SourceIndex, 0); }
+void TForm2::SpeedButton7Click(TObject* Sender) { (void)Sender; ChangeChosenComponent(ComboBox2, FibreIndex, 1); }
+void TForm2::SpeedButton8Click(TObject* Sender) { (void)Sender; ChangeChosenComponent(ComboBox3, DetectorIndex, 2); }
+void TForm2::SpeedButton9Click(TObject* Sender) { (void)Sender; ChangeChosenComponent(ComboBox4, ConnectorIndex, 3); }
+void TForm2::SpeedButton10Click(TObject* Sender) {
+    (void)Sender;
+    ChangeChosenComponent(ComboBox5, AmplifierIndex, 4);
+}
+
+void TForm2::SpeedButton11Click(TObject* Sender) {
+    (void)Sender;
+    // Only entry columns count: an empty catalogue's blank column is no component.
+    int last = std::min(seznam1->ColCount() - 1, CatalogLast());
+    int col = LastColumnWithDesignation(seznam1, Edit1->Text(), 1, last);
+    if (col == 0) {
+        Application->MessageBox("Hledáná komponeta nebyla nalezena", "Výsledky hledání",
+                                MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    seznam1->SetSelection({col, 1, col, StoreGridFieldRows});
+    Application->MessageBox("Hledáná komponeta byla nalezena a označena", "Výsledky hledání",
+                            MB_OK | MB_ICONINFORMATION);
+}
+
+void TForm2::BitBtn1Click(TObject* Sender) {
+    (void)Sender;
+    Close();
 }

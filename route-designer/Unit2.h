@@ -7,6 +7,8 @@
 #include "vcl/Forms.h"
 #include "vcl/Grids.h"
 #include "vcl/StdCtrls.h"
+#include <array>
+#include <cstdint>
 
 class TForm2 : public TForm {
 public:
@@ -53,10 +55,48 @@ public:
     TBitBtn* BitBtn1;           // "Zavřít"
 
     void FormCreate(TObject* Sender);
+    void ToolButton1Click(TObject* Sender);
+    void ToolButton2Click(TObject* Sender);
+    void ToolButton3Click(TObject* Sender);
+    void ToolButton4Click(TObject* Sender);
+    void ToolButton5Click(TObject* Sender);
+    void ToolButton9Click(TObject* Sender);
+    void ComboBox1Select(TObject* Sender);
+    void ComboBox2Select(TObject* Sender);
+    void ComboBox3Select(TObject* Sender);
+    void ComboBox4Select(TObject* Sender);
+    void ComboBox5Select(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
+    void SpeedButton5Click(TObject* Sender);
+    void SpeedButton6Click(TObject* Sender);
+    void SpeedButton7Click(TObject* Sender);
+    void SpeedButton8Click(TObject* Sender);
+    void SpeedButton9Click(TObject* Sender);
+    void SpeedButton10Click(TObject* Sender);
+    void SpeedButton11Click(TObject* Sender);
+    void BitBtn1Click(TObject* Sender);
+
+    // The pick lists in the order of the kind index.
+    std::array<TComboBox*, 5> KindLists() const {
+        return {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5};
+    }
+    // "Přidej" and "uprav komponentu" of the five kind rows.
+    std::array<TSpeedButton*, 10> KindRowButtons() const {
+        return {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
+                SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10};
+    }
 
 private:
     void BuildToolBar();
     void BuildKindRows();
+    void BindEvents();
+    // Asks before the whole catalogue goes.
+    bool ConfirmCatalogueDeletion() const;
+    // Opens the component editor on the entry chosen in the list, for a change of that kind.
+    void ChangeChosenComponent(const TComboBox* list, std::int32_t rememberedIndex, int kind);
 };
 
 extern TForm2* Form2;
