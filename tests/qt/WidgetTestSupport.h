@@ -20,6 +20,13 @@ inline QApplication& WidgetApp() {
     return *app;
 }
 
+// Made before the first test of the binary, so nothing else makes a plain GUI
+// application first.
+struct WidgetEnvironment : ::testing::Environment {
+    void SetUp() override { WidgetApp(); }
+};
+inline ::testing::Environment* const TheWidgetEnvironment = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+
 // A fresh application with a scripted user and an empty form; Show() gives the
 // form its window. The windows go before the forms do.
 struct FormFixture : ::testing::Test {

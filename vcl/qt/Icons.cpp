@@ -9,7 +9,7 @@
 
 // A desktop without a theme of its own (a bare window manager) leaves Qt with
 // "hicolor", which has no action icons; an installed full theme fills the gaps.
-static void ChooseFallbackTheme() {
+void PrepareIconTheme() {
     static bool chosen = false;
     if (chosen) return;
     chosen = true;
@@ -17,9 +17,24 @@ static void ChooseFallbackTheme() {
         for (const QString& dir : QIcon::themeSearchPaths())
             if (QDir(dir).exists(QString::fromLatin1(theme) + "/index.theme")) {
                 QIcon::setFallbackThemeName(QString::fromLatin1(theme));
+                // Icons looked up before (the style's own) are looked up again.
+                QIcon::setThemeName(QIcon::themeName());
                 return;
             }
     }
+}
+
+// Names that some themes lack, with the names other themes give the same picture.
+static QStringList Alternatives(const QString& name) {
+    static const std::map<QString, QStringList> map = {
+        {"user-identity", {"avatar-default", "system-users"}},
+        {"view-list-details", {"view-list", "format-justify-fill"}},
+        {"office-chart-line", {"x-office-spreadsheet", "utilities-system-monitor"}},
+        {"text-html", {"web-browser", "x-office-document"}},
+        {"document-edit", {"accessories-text-editor"}},
+    };
+    auto it = map.find(name);
+    return it == map.end() ? QStringList() : it->second;
 }
 
 static QStyle::StandardPixmap StandardFor(const QString& name) {
@@ -50,8 +65,10 @@ static QStyle::StandardPixmap StandardFor(const QString& name) {
 QIcon ThemeIcon(const std::string& names) {
     const QStringList list = QtText(names).split(QRegularExpression("[,;\\s]+"), Qt::SkipEmptyParts);
     if (list.isEmpty()) return QIcon();
-    ChooseFallbackTheme();
-    for (const QString& name : list) {
+    PrepareIconTheme();
+    QStringList candidates = list;
+    for (const QString& name : list) candidates << Alternatives(name);
+    for (const QString& name : candidates) {
         // Newer themes keep some action icons only in their symbolic variant.
         for (const QString& candidate : {name, name + "-symbolic"})
             if (QIcon::hasThemeIcon(candidate)) return QIcon::fromTheme(candidate);

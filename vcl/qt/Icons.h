@@ -3,6 +3,10 @@
 #include <QIcon>
 #include <string>
 
+// Makes sure an installed full icon theme fills what the desktop's theme lacks;
+// best called before the first icon is looked up.
+void PrepareIconTheme();
+
 // The first icon of the names (separated by commas or blanks) that the desktop's
 // icon theme, or another installed theme, has; else a standard icon of the style.
 // An empty name list gives a null icon.

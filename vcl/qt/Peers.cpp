@@ -6,6 +6,7 @@
 #include "vcl/qt/FormPeer.h"
 #include "vcl/qt/GridPeer.h"
 #include "vcl/qt/ImagePeer.h"
+#include "vcl/qt/QtConvert.h"
 #include "vcl/qt/StdPeers.h"
 #include <QPointer>
 #include <QWidget>
@@ -47,7 +48,7 @@ static std::vector<TControl*> ShownChildren(TControl* c) {
 
 static void Build(TControl* c, QWidget* parent) {
     if (auto* grid = As<TStringGrid>(c)) {
-        MakeGridPeer(grid, parent);
+        MakeGridPeer(grid, parent)->setObjectName(QtText(grid->Name));
         return;
     }
     QtControlPeer* peer = MakePeer(c, parent);

@@ -1,8 +1,10 @@
 #include "vcl/qt/QtMain.h"
 #include "vcl/Forms.h"
+#include "vcl/qt/Icons.h"
 #include "vcl/qt/Peers.h"
 #include "vcl/qt/QtInteraction.h"
 #include <QApplication>
+#include <QFont>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,10 @@ int QtMain(int argc, char** argv, int (*winMain)()) {
     std::setlocale(LC_NUMERIC, "C");
     // Windows are closed by their forms, and the program ends with its main form.
     app.setQuitOnLastWindowClosed(false);
+    PrepareIconTheme();
+    // The forms were laid out for the narrow sans-serif face of the original platform;
+    // a face with Arial's widths fits their labels and grid columns, where one is installed.
+    QFont::insertSubstitutions(QStringLiteral("Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
 
     auto interaction = std::make_unique<QtInteraction>();
     Application = new TApplication();
