@@ -2,9 +2,11 @@
 #include "route-designer/Graphs.h"
 #include "route-designer/KindCombos.h"
 #include "route-designer/RouteAppend.h"
+#include "route-designer/Protocol.h"
 #include "route-designer/RouteStore.h"
 #include "route-designer/Unit2.h"
 #include "route-designer/Unit4.h"
+#include "route-designer/Unit5.h"
 #include "vcl/Windows.h"
 
 TForm1* Form1 = nullptr;
@@ -54,6 +56,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     ToolButton1->OnClick = [this](TObject* s) { ToolButton1Click(s); };
     ToolButton2->OnClick = [this](TObject* s) { ToolButton2Click(s); };
     ToolButton3->OnClick = [this](TObject* s) { ToolButton3Click(s); };
+    ToolButton6->OnClick = [this](TObject* s) { ToolButton6Click(s); };
+    ToolButton7->OnClick = [this](TObject* s) { ToolButton7Click(s); };
+    Memo1->OnChange = [this](TObject* s) { Memo1Change(s); };
     ToolButton5->OnClick = [this](TObject* s) { ToolButton5Click(s); };
     ToolButton10->OnClick = [this](TObject* s) { ToolButton10Click(s); };
     ToolButton11->OnClick = [this](TObject* s) { ToolButton11Click(s); };
@@ -283,4 +288,28 @@ void TForm1::seznamDblClick(TObject* Sender) {
     if (col == 0) return;
     SelectedFibreColumn = col;
     Form4->ShowToChange();
+}
+
+void TForm1::ToolButton6Click(TObject* Sender) {
+    (void)Sender;
+    Form5->ShowModal();
+}
+
+void TForm1::ToolButton7Click(TObject* Sender) {
+    (void)Sender;
+    if (Label6->Caption().empty() || Label7->Caption().empty()) {
+        Application->MessageBox("Nejsou vyplněny požadované údaje v okně student", "", MB_OK | MB_ICONWARNING);
+        Form5->ShowModal();
+        // The dialog's edits decide, not the labels: a dialog closed without confirming
+        // still writes the page, with the names unstated.
+        if (Form5->Edit1->Text().empty() || Form5->Edit2->Text().empty()) return;
+    }
+    WriteProtocol(this);
+}
+
+void TForm1::Memo1Change(TObject* Sender) {
+    (void)Sender;
+    // The protocol takes five lines; deleting one changes the memo again, so the
+    // rule runs until five are left.
+    if (Memo1->LineCount() > 5) Memo1->DeleteLine(5);
 }

@@ -61,6 +61,9 @@ public:
     void ToolButton1Click(TObject* Sender);
     void ToolButton2Click(TObject* Sender);
     void ToolButton3Click(TObject* Sender);
+    void ToolButton6Click(TObject* Sender);
+    void ToolButton7Click(TObject* Sender);
+    void Memo1Change(TObject* Sender);
     void ToolButton5Click(TObject* Sender);
     void ToolButton10Click(TObject* Sender);
     void ToolButton11Click(TObject* Sender);

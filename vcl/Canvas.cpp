@@ -1,5 +1,6 @@
 #include "vcl/Graphics.h"
 #include "vcl/GuiSupport.h"
+#include "vcl/RasterFont.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -101,20 +102,6 @@ int ClampToInt(Int v)
     return int(std::clamp<Int>(v, INT_MIN, INT_MAX));
 }
 
-// The class library's default face has no counterpart here; a plain sans-serif stands in.
-QFont MakeFont(const TFont& f)
-{
-    QFont font(f.Name == "MS Sans Serif" ? QStringLiteral("DejaVu Sans") : QString::fromStdString(f.Name));
-    font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
-    // Points at 96 dpi, rounded as the platform does: 8 pt is 11 pixels.
-    font.setPixelSize(std::max(1, (f.Size * 96 + 36) / 72));
-    font.setBold(f.Style & fsBold);
-    font.setItalic(f.Style & fsItalic);
-    font.setUnderline(f.Style & fsUnderline);
-    font.setStrikeOut(f.Style & fsStrikeOut);
-    return font;
-}
-
 } // namespace
 
 QImage* TCanvas::Surface() const
@@ -195,20 +182,20 @@ void TCanvas::FillRect(const TRect& r)
 int TCanvas::TextWidth(const std::string& text) const
 {
     EnsureGuiApplication();
-    return QFontMetrics(MakeFont(Font)).horizontalAdvance(QString::fromUtf8(text.data(), Int(text.size())));
+    return QFontMetrics(RasterFont(Font)).horizontalAdvance(QString::fromUtf8(text.data(), Int(text.size())));
 }
 
 int TCanvas::TextHeight(const std::string&) const
 {
     EnsureGuiApplication();
-    return QFontMetrics(MakeFont(Font)).height();
+    return QFontMetrics(RasterFont(Font)).height();
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     Report(Op(TCanvasOp::TextOut, x, y, 0, 0, 0, text));
     EnsureGuiApplication();
-    const QFont font = MakeFont(Font);
+    const QFont font = RasterFont(Font);
     const QFontMetrics metrics(font);
     const QString s = QString::fromUtf8(text.data(), Int(text.size()));
     const Int w = metrics.horizontalAdvance(s), h = metrics.height();

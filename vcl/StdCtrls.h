@@ -1,6 +1,8 @@
 #pragma once
 // Labels, buttons, edits, memos, combo boxes, radio buttons, group boxes, panels.
 #include "vcl/Controls.h"
+#include "vcl/MemoWrap.h"
+#include <cstdint>
 
 class TLabel : public TControl {
 public:
@@ -44,28 +46,63 @@ private:
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
-// A multi-line memo. Lines are the lines as the memo holds them; Text joins them with CR LF.
+// A multi-line memo. It holds its own text, whose line ends are CR LF; with WordWrap
+// its lines are the lines it shows, broken at its width in its font (MemoWrap.h), and
+// a peer shows exactly these lines. Text joins the lines with CR LF after each.
 class TMemo : public TControl {
 public:
     using TControl::TControl;
-    const std::vector<std::string>& Lines() const { return FLines; }
-    int LineCount() const { return int(FLines.size()); }
+    // The lines as the memo shows them; an empty line after a final line end is not one.
+    const std::vector<std::string>& Lines() const;
+    int LineCount() const { return int(Lines().size()); }
     std::string Text() const;
+    // The memo's own text: the line ends that were set or typed, as CR LF, and no
+    // breaks of the word wrap.
+    const std::string& WindowText() const { return FText; }
+    // What a peer shows: every line as the memo shows it, joined by LF, the empty
+    // line after a final line end included.
+    std::string ShownText() const;
+    // The pixels a line may take: the width inside the border and the margins, less
+    // a vertical scroll bar; 0 when the memo does not wrap (no WordWrap, or a
+    // horizontal scroll bar).
+    int WrapWidth() const;
     // CR LF, a lone LF and a lone CR each end a line.
     void SetText(const std::string& t);
     void ClearLines();
+    // Appends a line after the last one.
     void AddLine(const std::string& line);
+    // Takes the line's characters out of the text, and its line end if it has one.
     void DeleteLine(int index);
-    int MaxLength = 0;
+    int MaxLength = 0;  // characters, a line end counting two; 0: no limit
     bool ReadOnly = false;
     bool WordWrap = true;
     TScrollStyle ScrollBars = ssNone;
     TNotifyEvent OnChange;
+    // The editor's whole new text after the user's edit. What goes beyond MaxLength
+    // of the inserted text is refused, as the platform's editor refuses it.
     void UserSetText(const std::string& t);
+    // The user's edit in a peer that shows ShownText() without wrapping: the peer's
+    // whole new text, LF between lines. The breaks of the word wrap are no characters
+    // of the text; taking one away alone takes the character before it.
+    void UserEditShownText(const std::string& shown);
 
 private:
+    // The lines for one text, width and font; kept until one of them changes.
+    struct TLayout {
+        bool Valid = false;
+        std::uint64_t Revision = 0;
+        int Width = 0;
+        TFont Font;
+        std::vector<TMemoLine> Shown;  // the empty line after a final line end too
+        std::vector<std::string> Lines;
+    };
+    const TLayout& Layout() const;
+    // Replaces text[from, to) with the user's insertion, cut to MaxLength.
+    void UserReplace(std::size_t from, std::size_t to, std::string inserted);
     void Modified();
-    std::vector<std::string> FLines;
+    std::string FText;
+    std::uint64_t FRevision = 0;  // counts the changes of FText
+    mutable TLayout FLayout;
 };
 
 enum TComboBoxStyle { csDropDown, csDropDownList, csOwnerDrawFixed };
