@@ -16,9 +16,9 @@ static bool Constructing = false;
 // the user can do instead of aborting with a core dump.
 static void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg && Constructing) {
-        std::fprintf(stderr, "No display could be opened (%s).\n"
-                             "Start the program from a desktop session, or under xvfb-run.\n",
-                     qPrintable(message));
+        // Qt's warnings before this one have named the display it tried.
+        std::fprintf(stderr, "No display could be opened.\n"
+                             "Start the program from a desktop session, or under xvfb-run.\n");
         std::_Exit(1);
     }
     std::fprintf(stderr, "%s\n", qPrintable(message));
