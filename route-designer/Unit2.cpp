@@ -293,10 +293,26 @@ void TForm2::ChangeChosenComponent(const TComboBox* list, std::int32_t remembere
     Form3->ShowModal();
 }
 
-void TForm2::SpeedButton6Click(TObject* Sender) { (void)Sender; ChangeChosenComponent(ComboBox1, SourceIndex, 0); }
-void TForm2::SpeedButton7Click(TObject* Sender) { (void)Sender; ChangeChosenComponent(ComboBox2, FibreIndex, 1); }
-void TForm2::SpeedButton8Click(TObject* Sender) { (void)Sender; ChangeChosenComponent(ComboBox3, DetectorIndex, 2); }
-void TForm2::SpeedButton9Click(TObject* Sender) { (void)Sender; ChangeChosenComponent(ComboBox4, ConnectorIndex, 3); }
+void TForm2::SpeedButton6Click(TObject* Sender) {
+    (void)Sender;
+    ChangeChosenComponent(ComboBox1, SourceIndex, 0);
+}
+
+void TForm2::SpeedButton7Click(TObject* Sender) {
+    (void)Sender;
+    ChangeChosenComponent(ComboBox2, FibreIndex, 1);
+}
+
+void TForm2::SpeedButton8Click(TObject* Sender) {
+    (void)Sender;
+    ChangeChosenComponent(ComboBox3, DetectorIndex, 2);
+}
+
+void TForm2::SpeedButton9Click(TObject* Sender) {
+    (void)Sender;
+    ChangeChosenComponent(ComboBox4, ConnectorIndex, 3);
+}
+
 void TForm2::SpeedButton10Click(TObject* Sender) {
     (void)Sender;
     ChangeChosenComponent(ComboBox5, AmplifierIndex, 4);

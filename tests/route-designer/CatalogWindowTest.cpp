@@ -21,7 +21,9 @@ const unsigned Information = MB_OK | MB_ICONINFORMATION;
 const std::vector<TCatalogueComponent> Old = {Source("S1"), Fibre("F1", "0,2"), Detector("D1")};
 const std::vector<TCatalogueComponent> New = {Source("N1"), Connector("N2"), Amplifier("N3")};
 
-std::vector<TCatalogueComponent> First(const std::vector<TCatalogueComponent>& all, int n) { return {all.begin(), all.begin() + n}; }
+std::vector<TCatalogueComponent> First(const std::vector<TCatalogueComponent>& all, int n) {
+    return {all.begin(), all.begin() + n};
+}
 
 class CatalogWindowTest : public CatalogueTest {
 protected:

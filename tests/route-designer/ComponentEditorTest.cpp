@@ -71,7 +71,8 @@ TEST_F(ComponentEditorTest, PridejOnAFreshEditorAddsASourceAndKeepsTheDialogOpen
             EXPECT_TRUE(EditorOpen());
             // The blank column 1 of the empty catalogue takes the first entry.
             EXPECT_EQ(Form2->seznam1->ColCount(), 2);
-            const std::array<std::string, 11> first = {"Zdroj", "L1", "1310", "-", "3", "2", "-", "-", "-", "-", "DFB"};
+            const std::array<std::string, 11> first = {"Zdroj", "L1", "1310", "-", "3", "2",
+                                                       "-",     "-",  "-",    "-", "DFB"};
             EXPECT_EQ(ColumnTexts(Form2->seznam1, 1), first);
             // Ready for the next component of the kind: only the name and the note go.
             EXPECT_EQ(FieldTexts(), (std::array<std::string, 10>{"", "1310", "-", "3", "2", "-", "-", "-", "-", ""}));

@@ -105,7 +105,8 @@ TEST_F(RouteAppendTest, EachAppendedElementGetsAColumnOfItsOwnFromColumnOne) {
     EXPECT_EQ(User.ModalForms, Items{"Form2"});
     EXPECT_EQ(Form1->seznam->ColCount(), 5);
     EXPECT_EQ(RouteColumns(),
-              (std::vector<TColumn>{AppendedColumn(Laser), AppendedColumn(Fc), AppendedColumn(Edfa), AppendedColumn(Pd)}));
+              (std::vector<TColumn>{AppendedColumn(Laser), AppendedColumn(Fc), AppendedColumn(Edfa),
+                                    AppendedColumn(Pd)}));
     EXPECT_EQ(Route[4]->Fields[rfKind].Text(), "Detektor");
     EXPECT_EQ(Route[4]->Fields[rfFibreLength].Text(), "-");
 }
