@@ -4,6 +4,21 @@
 #include "route-designer/DispersionGraphs.h"
 #include "route-designer/GraphRoute.h"
 #include "route-designer/Unit1.h"
+#include "route-designer/Unit6.h"
+#include "route-designer/Unit7.h"
+#include "route-designer/Unit8.h"
+#include "vcl/Forms.h"
+
+namespace {
+
+// The folder "Protokol" of the program's directory; it is not created here.
+std::string PictureFolder()
+{
+    const std::string& exe = Application->ExeName();
+    return exe.substr(0, exe.rfind('/') + 1) + "Protokol/";
+}
+
+} // namespace
 
 void DrawGraphs(TForm1* form)
 {
@@ -14,4 +29,14 @@ void DrawGraphs(TForm1* form)
     DrawAttenuationGraph(*form->seznam, *form->att, AttenuationTarget, &form->AttenuationAtEnd);
     DrawDispersionGraph(*form->seznam, *form->Image2, DispersionTarget, &form->DispersionAtEnd);
     DrawPmdGraph(*form->seznam, *form->Image3, PmdTarget, &form->PmdAtEnd);
+
+    // The zoom windows' pictures are the protocol's graphs, so they are redrawn and
+    // saved whether the windows are ever shown or not.
+    DrawAttenuationZoom(Form6);
+    DrawDispersionZoom(Form7);
+    DrawPmdZoom(Form8);
+    const std::string folder = PictureFolder();
+    Form6->utlum->Picture().SaveToFile(folder + "att.bmp");
+    Form7->chrom->Picture().SaveToFile(folder + "cd.bmp");
+    Form8->vid->Picture().SaveToFile(folder + "pmd.bmp");
 }

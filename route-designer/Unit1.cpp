@@ -4,6 +4,9 @@
 #include "route-designer/RouteAppend.h"
 #include "route-designer/Protocol.h"
 #include "route-designer/RouteStore.h"
+#include "route-designer/Unit6.h"
+#include "route-designer/Unit7.h"
+#include "route-designer/Unit8.h"
 #include "route-designer/Unit2.h"
 #include "route-designer/Unit4.h"
 #include "route-designer/Unit5.h"
@@ -62,6 +65,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     ToolButton5->OnClick = [this](TObject* s) { ToolButton5Click(s); };
     ToolButton10->OnClick = [this](TObject* s) { ToolButton10Click(s); };
     ToolButton11->OnClick = [this](TObject* s) { ToolButton11Click(s); };
+    SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+    SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+    SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
     seznam->OnDblClick = [this](TObject* s) { seznamDblClick(s); };
 }
 
@@ -288,6 +294,30 @@ void TForm1::seznamDblClick(TObject* Sender) {
     if (col == 0) return;
     SelectedFibreColumn = col;
     Form4->ShowToChange();
+}
+
+// The zoom buttons draw their window from the grid as it is now, without the
+// completeness test and without saving a picture, then show it. An empty route,
+// which the catalogue window can leave behind a drawing, shows nothing.
+void TForm1::SpeedButton2Click(TObject* Sender) {
+    (void)Sender;
+    if (seznam->ColCount() == 2) return;
+    DrawAttenuationZoom(Form6);
+    Form6->ShowModal();
+}
+
+void TForm1::SpeedButton3Click(TObject* Sender) {
+    (void)Sender;
+    if (seznam->ColCount() == 2) return;
+    DrawDispersionZoom(Form7);
+    Form7->ShowModal();
+}
+
+void TForm1::SpeedButton4Click(TObject* Sender) {
+    (void)Sender;
+    if (seznam->ColCount() == 2) return;
+    DrawPmdZoom(Form8);
+    Form8->ShowModal();
 }
 
 void TForm1::ToolButton6Click(TObject* Sender) {

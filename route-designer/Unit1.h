@@ -67,6 +67,9 @@ public:
     void ToolButton5Click(TObject* Sender);
     void ToolButton10Click(TObject* Sender);
     void ToolButton11Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
     void seznamDblClick(TObject* Sender);
 
     // Fills the three graph images white.

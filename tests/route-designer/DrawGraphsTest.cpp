@@ -8,6 +8,7 @@
 #include "route-designer/Unit1.h"
 #include "vcl/Cp1250.h"
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -42,7 +43,13 @@ std::set<TColor> ColoursOf(const QImage& image)
 
 class DrawGraphsTest : public LurixTest {
 protected:
-    void SetUp() override { Start(); }
+    void SetUp() override
+    {
+        Start();
+        // Every drawing ends by saving the zoom pictures into the program's "Protokol".
+        Application->SetExeName(PathOf("Lurix"));
+        std::filesystem::create_directory(PathOf("Protokol"));
+    }
 
     // Writes the route as a route file and opens it through the button.
     void Open(RouteBuilder& route)
