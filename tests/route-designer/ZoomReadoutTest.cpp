@@ -67,7 +67,7 @@ struct PointerCase {
     const char* Text;  // without the prefix
 };
 
-// The worked example: XScale 27.315, YScale 7.812, YOffset -117.18, the axis at y 99.
+// The sample route: XScale 27.315, YScale 7.812, YOffset -117.18, the axis at y 99.
 TEST_F(ZoomReadoutTest, AttenuationWindowReadsTheSampleRoute)
 {
     RouteBuilder route = SampleRoute();

@@ -168,7 +168,7 @@ struct ButtonCase {
     const char* Name;
     ZoomWindow (*Window)();
     std::function<void(RouteBuilder&)> Route;  // its fibre in column 2
-    const char* FibreLength;  // of the worked example, set after the first drawing
+    const char* FibreLength;  // set after the first drawing, for the route the window shows
     std::vector<TCanvasOp> Curve;
     TPoint Pointer;
     const char* Readout;
@@ -212,7 +212,7 @@ TEST_P(ZoomButton, RedrawsFromTheGridAndShowsTheWindowWithoutSaving)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ZoomButton,
+    Routes, ZoomButton,
     testing::Values(
         // XScale 607 x 0.9 / 20 = 27.315, YScale 7.812, YOffset -117.18.
         ButtonCase{"Attenuation", Attenuation,
