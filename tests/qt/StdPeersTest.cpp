@@ -172,7 +172,38 @@ TEST_F(StdPeersTest, ClickingARadioButtonSelectsItAndClearsItsSiblings) {
     EXPECT_TRUE(secondWidget->isChecked());
 }
 
-TEST_F(StdPeersTest, AMemoShowsTheControlsLinesAndTakesTheUsersLines) {
+// The lines on screen, one per line of the widget.
+std::vector<std::string> ShownLines(QPlainTextEdit* text) {
+    std::vector<std::string> lines;
+    for (const QString& line : text->toPlainText().split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+    return lines;
+}
+
+TEST_F(StdPeersTest, AMemoShowsTheLinesItBrokeAndTakesTheUsersTyping) {
+    auto* memo = Make<TMemo>("Memo1", 10, 10, 100, 120);
+    Show();
+    auto* text = Find<QPlainTextEdit>("Memo1");
+    EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap) << "the memo wraps, not the widget";
+
+    memo->AddLine("první");
+    memo->AddLine("druhý");
+    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("první\ndruhý\n"));
+
+    // Too long for 100 pixels: the memo breaks it, the widget shows its lines.
+    memo->SetText("Trasa pro laboratorní úlohu z optických vláken");
+    ASSERT_GT(memo->LineCount(), 1);
+    EXPECT_EQ(ShownLines(text), memo->Lines());
+
+    // Typing at the end goes on the last line, however the words wrap.
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, " a kabelu");
+    EXPECT_EQ(memo->WindowText(), "Trasa pro laboratorní úlohu z optických vláken a kabelu");
+    EXPECT_EQ(ShownLines(text), memo->Lines());
+    EXPECT_EQ(text->textCursor().position(), text->toPlainText().size());
+}
+
+TEST_F(StdPeersTest, TheConclusionKeepsFiveLinesAndItsMaximalLength) {
     auto* memo = Make<TMemo>("Memo1", 10, 10, 300, 120);
     memo->MaxLength = 550;
     // The conclusion's rule: at most five lines.
@@ -181,13 +212,6 @@ TEST_F(StdPeersTest, AMemoShowsTheControlsLinesAndTakesTheUsersLines) {
     };
     Show();
     auto* text = Find<QPlainTextEdit>("Memo1");
-    EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-
-    memo->AddLine("první");
-    memo->AddLine("druhý");
-    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("první\ndruhý"));
-
-    memo->ClearLines();
     text->setFocus();
     for (const char* line : {"a", "b", "c", "d", "e"}) {
         QTest::keyClicks(text, line);
@@ -195,7 +219,13 @@ TEST_F(StdPeersTest, AMemoShowsTheControlsLinesAndTakesTheUsersLines) {
     }
     QTest::keyClicks(text, "f");
     EXPECT_EQ(memo->Lines(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
-    EXPECT_EQ(text->toPlainText(), "a\nb\nc\nd\ne");
+    EXPECT_EQ(text->toPlainText(), "a\nb\nc\nd\ne\n");
+
+    memo->MaxLength = 12;
+    memo->SetText("");
+    QTest::keyClicks(text, "abcdefghijklmnop");
+    EXPECT_EQ(memo->WindowText(), "abcdefghijkl");
+    EXPECT_EQ(text->toPlainText(), "abcdefghijkl");
 }
 
 TEST_F(StdPeersTest, AReadOnlyListWithAVerticalScrollBar) {
@@ -207,7 +237,7 @@ TEST_F(StdPeersTest, AReadOnlyListWithAVerticalScrollBar) {
     auto* text = Find<QPlainTextEdit>("hod_soub");
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(text->toPlainText(), "0,273\n0,281");
+    EXPECT_EQ(text->toPlainText(), "0,273\n0,281\n") << "the empty line after the last line end";
     QTest::keyClicks(text, "9");
     EXPECT_EQ(memo->LineCount(), 2);
 }

@@ -50,51 +50,39 @@ protected:
     }
 };
 
-// The widget's text as the memo's lines: a line end at the very end starts no line.
-std::vector<std::string> WidgetLines(const QString& text) {
-    QStringList parts = text.split(QLatin1Char('\n'));
-    if (!parts.isEmpty() && parts.back().isEmpty()) parts.removeLast();
-    std::vector<std::string> lines;
-    for (const QString& p : parts) lines.push_back(StdText(p));
-    return lines;
+// Where the caret goes when the memo's lines are shown afresh: before the same
+// characters as it was, line breaks not counted, since the word wrap moves them.
+int CharsAfter(const QString& text, int caret) {
+    int n = 0;
+    for (int i = caret; i < text.size(); ++i)
+        if (text[i] != QLatin1Char('\n')) ++n;
+    return n;
 }
 
+int CaretBefore(const QString& text, int charsAfter) {
+    int pos = int(text.size()), n = 0;
+    while (pos > 0 && n < charsAfter)
+        if (text[--pos] != QLatin1Char('\n')) ++n;
+    return pos;
+}
+
+// The memo breaks its own lines; the widget shows exactly those, without wrapping
+// again, and hands every edit back as the whole shown text.
 class MemoPeer : public QtControlPeer {
 public:
     MemoPeer(TMemo* memo, QWidget* parent) : QtControlPeer(memo, new QPlainTextEdit(parent)) {
-        QObject::connect(Text(), &QPlainTextEdit::textChanged, this, [this] { Typed(); });
+        Text()->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // The platform's memo leaves one pixel between its border and the text.
+        Text()->document()->setDocumentMargin(1);
+        QObject::connect(Text(), &QPlainTextEdit::textChanged, this, [this] {
+            const std::string shown = StdText(Text()->toPlainText());
+            UserInput([&](TControl& c) { static_cast<TMemo&>(c).UserEditShownText(shown); });
+        });
     }
 
 protected:
     QPlainTextEdit* Text() const { return static_cast<QPlainTextEdit*>(Widget()); }
     TMemo& Memo() const { return *static_cast<TMemo*>(Control()); }
-
-    void Typed() {
-        if (!Control()) return;
-        QString text = Text()->toPlainText();
-        QString fitted = FitLength(text, Text()->textCursor().position(), Memo().MaxLength);
-        std::string typed = StdText(fitted);
-        // The class library ends lines with CR LF.
-        std::string crlf;
-        for (char ch : typed) {
-            if (ch == '\n') crlf += '\r';
-            crlf += ch;
-        }
-        if (fitted != text) ShowText(fitted, true);
-        UserInput([&](TControl& c) { static_cast<TMemo&>(c).UserSetText(crlf); });
-    }
-
-    void ShowText(const QString& text, bool keepCaret) {
-        QSignalBlocker block(Text());
-        int caret = Text()->textCursor().position();
-        int length = int(Text()->toPlainText().size());
-        Text()->setPlainText(text);
-        if (keepCaret) {
-            QTextCursor cursor = Text()->textCursor();
-            cursor.setPosition(KeptCaret(caret, length, int(text.size())));
-            Text()->setTextCursor(cursor);
-        }
-    }
 
     void Sync() override {
         TMemo& m = Memo();
@@ -103,13 +91,17 @@ protected:
         bool vertical = m.ScrollBars == ssVertical || m.ScrollBars == ssBoth;
         Text()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         Text()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        // A horizontal scroll bar turns the wrapping off, as on the platform.
-        auto wrap = m.WordWrap && !horizontal ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
-        if (Text()->lineWrapMode() != wrap) Text()->setLineWrapMode(wrap);
-        if (WidgetLines(Text()->toPlainText()) == m.Lines()) return;
-        QStringList lines;
-        for (const std::string& line : m.Lines()) lines << QtText(line);
-        ShowText(lines.join(QLatin1Char('\n')), InUserInput());
+        const QString shown = QtText(m.ShownText());
+        if (Text()->toPlainText() == shown) return;
+        QSignalBlocker block(Text());
+        const QString old = Text()->toPlainText();
+        const int after = CharsAfter(old, Text()->textCursor().position());
+        Text()->setPlainText(shown);
+        if (InUserInput()) {
+            QTextCursor cursor = Text()->textCursor();
+            cursor.setPosition(CaretBefore(shown, after));
+            Text()->setTextCursor(cursor);
+        }
     }
 };
 
