@@ -1,5 +1,6 @@
 #include "route-designer/ProgramState.h"
 #include "route-designer/CatalogStore.h"
+#include "route-designer/GraphTarget.h"
 #include "route-designer/KindCombos.h"
 #include "route-designer/RouteStore.h"
 #include "route-designer/Unit1.h"
@@ -18,6 +19,9 @@ void ResetProgramState() {
     SelectedFibreColumn = 0;
     FibreCatalogColumn = 0;
     EditedCatalogColumn = 0;
+    AttenuationZoomState = TZoomState{};
+    DispersionZoomState = TZoomState{};
+    PmdZoomState = TZoomState{};
     SourceIndex = FibreIndex = DetectorIndex = ConnectorIndex = AmplifierIndex = -1;
     Form1 = nullptr;
     Form2 = nullptr;

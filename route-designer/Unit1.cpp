@@ -83,34 +83,16 @@ void TForm1::BuildToolBar() {
     ToolBar1->Images = ImageList1;
     ToolBar1->ShowHint = true;
 
-    int x = 0;
-    auto button = [&](const char* name, const char* hint, int image) {
-        auto* b = new TToolButton(this, ToolBar1);
-        b->Name = name;
-        b->SetHint(hint);
-        b->ImageIndex = image;
-        b->SetBounds(x, 2, 23, 22);
-        x += 23;
-        return b;
-    };
-    auto separator = [&](const char* name, int width) {
-        auto* b = new TToolButton(this, ToolBar1);
-        b->Name = name;
-        b->Style = tbsSeparator;
-        b->SetBounds(x, 2, width, 22);
-        x += width;
-        return b;
-    };
-    ToolButton1 = button("ToolButton1", "Nová optická trasa", 0);
-    ToolButton2 = button("ToolButton2", "Otevři optickou trasu", 1);
-    ToolButton3 = button("ToolButton3", "Ulož optickou trasu", 2);
-    ToolButton4 = separator("ToolButton4", 28);
-    ToolButton5 = button("ToolButton5", "Komponenty", 3);
-    ToolButton6 = button("ToolButton6", "Student", 4);
-    ToolButton7 = button("ToolButton7", "Protokol", 7);
-    ToolButton9 = separator("ToolButton9", 27);
-    ToolButton10 = button("ToolButton10", "Nápověda", 5);
-    ToolButton11 = button("ToolButton11", "Vykresli grafy", 6);
+    ToolButton1 = ToolBar1->AddButton(this, "ToolButton1", "Nová optická trasa", 0);
+    ToolButton2 = ToolBar1->AddButton(this, "ToolButton2", "Otevři optickou trasu", 1);
+    ToolButton3 = ToolBar1->AddButton(this, "ToolButton3", "Ulož optickou trasu", 2);
+    ToolButton4 = ToolBar1->AddSeparator(this, "ToolButton4", 28);
+    ToolButton5 = ToolBar1->AddButton(this, "ToolButton5", "Komponenty", 3);
+    ToolButton6 = ToolBar1->AddButton(this, "ToolButton6", "Student", 4);
+    ToolButton7 = ToolBar1->AddButton(this, "ToolButton7", "Protokol", 7);
+    ToolButton9 = ToolBar1->AddSeparator(this, "ToolButton9", 27);
+    ToolButton10 = ToolBar1->AddButton(this, "ToolButton10", "Nápověda", 5);
+    ToolButton11 = ToolBar1->AddButton(this, "ToolButton11", "Vykresli grafy", 6);
 }
 
 void TForm1::BuildStudentPanel() {

@@ -13,6 +13,7 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2(TComponent* owner) : TForm(owner) {
     Name = "Form2";
+    Position = poScreenCenter;
     SetCaption("Seznam komponent");
     BorderStyle = bsSingle;
     BorderIcons = biSystemMenu | biMinimize;
@@ -108,32 +109,14 @@ void TForm2::BuildToolBar() {
     ToolBar1->Images = ImageList1;
     ToolBar1->ShowHint = true;
 
-    int x = 0;
-    auto button = [&](const char* name, const char* hint, int image) {
-        auto* b = new TToolButton(this, ToolBar1);
-        b->Name = name;
-        b->SetHint(hint);
-        b->ImageIndex = image;
-        b->SetBounds(x, 2, 23, 22);
-        x += 23;
-        return b;
-    };
-    auto separator = [&](const char* name, int width) {
-        auto* b = new TToolButton(this, ToolBar1);
-        b->Name = name;
-        b->Style = tbsSeparator;
-        b->SetBounds(x, 2, width, 22);
-        x += width;
-        return b;
-    };
-    ToolButton1 = button("ToolButton1", "Nový seznam komponent", 0);
-    ToolButton2 = button("ToolButton2", "otevři seznam komponent", 1);
-    ToolButton3 = button("ToolButton3", "ulož seznam komponent", 2);
-    ToolButton7 = separator("ToolButton7", 20);
-    ToolButton4 = button("ToolButton4", "přidej komponentu", 3);
-    ToolButton5 = button("ToolButton5", "odeber komponentu", 4);
-    ToolButton8 = separator("ToolButton8", 26);
-    ToolButton9 = button("ToolButton9", "smaž poslední komponentu v trase", 6);
+    ToolButton1 = ToolBar1->AddButton(this, "ToolButton1", "Nový seznam komponent", 0);
+    ToolButton2 = ToolBar1->AddButton(this, "ToolButton2", "otevři seznam komponent", 1);
+    ToolButton3 = ToolBar1->AddButton(this, "ToolButton3", "ulož seznam komponent", 2);
+    ToolButton7 = ToolBar1->AddSeparator(this, "ToolButton7", 20);
+    ToolButton4 = ToolBar1->AddButton(this, "ToolButton4", "přidej komponentu", 3);
+    ToolButton5 = ToolBar1->AddButton(this, "ToolButton5", "odeber komponentu", 4);
+    ToolButton8 = ToolBar1->AddSeparator(this, "ToolButton8", 26);
+    ToolButton9 = ToolBar1->AddButton(this, "ToolButton9", "smaž poslední komponentu v trase", 6);
 }
 
 void TForm2::BuildKindRows() {

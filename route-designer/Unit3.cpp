@@ -37,6 +37,7 @@ std::string StoredText(const std::string& text) {
 
 TForm3::TForm3(TComponent* owner) : TForm(owner) {
     Name = "Form3";
+    Position = poScreenCenter;
     SetCaption("Přidej/Uprav komponentu");
     BorderStyle = bsSingle;
     SetClientSize(420, 392);

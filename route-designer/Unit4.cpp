@@ -25,6 +25,7 @@ void RefuseLength() {
 
 TForm4::TForm4(TComponent* owner) : TForm(owner) {
     Name = "Form4";
+    Position = poScreenCenter;
     SetCaption("Zadej délku vlákna");
     SetColor(clTeal);
     SetClientSize(311, 116);  // 319 x 143 with the frame

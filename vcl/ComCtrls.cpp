@@ -1,5 +1,27 @@
 #include "vcl/ComCtrls.h"
 
+TToolButton* TToolBar::AddButton(TComponent* owner, const std::string& name, const std::string& hint,
+                                 int imageIndex) {
+    auto* b = new TToolButton(owner, this);
+    b->Name = name;
+    b->SetHint(hint);
+    b->ImageIndex = imageIndex;
+    return Place(b, ButtonWidth);
+}
+
+TToolButton* TToolBar::AddSeparator(TComponent* owner, const std::string& name, int width) {
+    auto* b = new TToolButton(owner, this);
+    b->Name = name;
+    b->Style = tbsSeparator;
+    return Place(b, width);
+}
+
+TToolButton* TToolBar::Place(TToolButton* button, int width) {
+    button->SetBounds(FNextX, 2, width, ButtonHeight);
+    FNextX += width;
+    return button;
+}
+
 TTabSheet* TPageControl::AddPage(TTabSheet* sheet) {
     sheet->PageIndex = int(FPages.size());
     FPages.push_back(sheet);

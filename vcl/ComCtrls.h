@@ -9,11 +9,21 @@ public:
     std::vector<std::string> IconNames;
 };
 
+class TToolButton;
+
 class TToolBar : public TControl {
 public:
     using TControl::TControl;
     TImageList* Images = nullptr;
     int ButtonWidth = 23, ButtonHeight = 22;
+    // A button or a separator placed after the last one: the bar lays them out
+    // from left to right.
+    TToolButton* AddButton(TComponent* owner, const std::string& name, const std::string& hint, int imageIndex);
+    TToolButton* AddSeparator(TComponent* owner, const std::string& name, int width);
+
+private:
+    TToolButton* Place(TToolButton* button, int width);
+    int FNextX = 0;
 };
 
 enum TToolButtonStyle { tbsButton, tbsSeparator };

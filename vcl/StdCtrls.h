@@ -31,7 +31,7 @@ public:
 // is unchanged; the user's typing comes in through UserSetText.
 class TEdit : public TControl {
 public:
-    using TControl::TControl;
+    TEdit(TComponent* owner, TControl* parent) : TControl(owner, parent) { SetColor(clWindow); }
     const std::string& Text() const { return FText; }
     void SetText(const std::string& t);
     int MaxLength = 0;  // 0: no limit (characters)
@@ -51,7 +51,7 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // a peer shows exactly these lines. Text joins the lines with CR LF after each.
 class TMemo : public TControl {
 public:
-    using TControl::TControl;
+    TMemo(TComponent* owner, TControl* parent) : TControl(owner, parent) { SetColor(clWindow); }
     // The lines as the memo shows them; an empty line after a final line end is not one.
     const std::vector<std::string>& Lines() const;
     int LineCount() const { return int(Lines().size()); }
@@ -110,7 +110,7 @@ enum TComboBoxStyle { csDropDown, csDropDownList, csOwnerDrawFixed };
 // Setting the item index from the program raises no event; a user's choice does.
 class TComboBox : public TControl {
 public:
-    using TControl::TControl;
+    TComboBox(TComponent* owner, TControl* parent) : TControl(owner, parent) { SetColor(clWindow); }
     const std::vector<std::string>& Items() const { return FItems; }
     void SetItems(std::vector<std::string> items);
     void AddItem(const std::string& item);

@@ -41,6 +41,7 @@ class GridPeer : public QAbstractScrollArea, public TControlPeer {
 public:
     GridPeer(TStringGrid* grid, QWidget* parent);
     ~GridPeer() override;
+    void Destroyed() override;
     void Changed() override;
 
 protected:
@@ -110,7 +111,14 @@ GridPeer::GridPeer(TStringGrid* grid, QWidget* parent)
 }
 
 GridPeer::~GridPeer() {
-    if (Grid->Peer == this) Grid->Peer = nullptr;
+    if (Grid && Grid->Peer == this) Grid->Peer = nullptr;
+}
+
+void GridPeer::Destroyed() {
+    // The control goes first: the widget stays until Qt deletes it, showing nothing.
+    Grid = nullptr;
+    Editor->hide();
+    hide();
 }
 
 int GridPeer::VertLine(int col) const {
@@ -169,6 +177,7 @@ int GridPeer::RowAt(int y) const {
 }
 
 void GridPeer::Changed() {
+    if (!Grid) return;
     QRect bounds(Grid->Left(), Grid->Top(), Grid->Width(), Grid->Height());
     if (geometry() != bounds) setGeometry(bounds);
     if (isEnabled() != Grid->Enabled()) setEnabled(Grid->Enabled());
@@ -193,6 +202,7 @@ void GridPeer::Changed() {
 }
 
 void GridPeer::UpdateScrollBars() {
+    if (!Grid) return;
     int cols = VisibleCols(), rows = VisibleRows();
     horizontalScrollBar()->setRange(0, std::max(0, Grid->ColCount() - Grid->FixedCols() - cols));
     horizontalScrollBar()->setPageStep(cols);
@@ -214,6 +224,7 @@ void GridPeer::EnsureVisible(int col, int row) {
 
 void GridPeer::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
+    if (!Grid) return;
     UpdateScrollBars();
     SyncEditor();
 }
@@ -224,6 +235,7 @@ void GridPeer::scrollContentsBy(int, int) {
 }
 
 void GridPeer::paintEvent(QPaintEvent*) {
+    if (!Grid) return;
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), ToQColor(Grid->Color()));
     p.setFont(font());
@@ -278,6 +290,7 @@ void GridPeer::DrawCell(QPainter& p, int col, int row, const QRect& r) {
 }
 
 void GridPeer::mousePressEvent(QMouseEvent* e) {
+    if (!Grid) return;
     if (e->button() != Qt::LeftButton) return;
     CloseEditor(false);
     QPoint at = e->position().toPoint();
@@ -292,6 +305,7 @@ void GridPeer::mousePressEvent(QMouseEvent* e) {
 }
 
 void GridPeer::mouseMoveEvent(QMouseEvent* e) {
+    if (!Grid) return;
     if (!Dragging || !(e->buttons() & Qt::LeftButton)) return;
     QPoint at = e->position().toPoint();
     // Past the last column or row the drag keeps to the last one in view.
@@ -310,6 +324,7 @@ void GridPeer::mouseMoveEvent(QMouseEvent* e) {
 void GridPeer::mouseReleaseEvent(QMouseEvent*) { Dragging = false; }
 
 void GridPeer::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!Grid) return;
     if (e->button() != Qt::LeftButton) return;
     // The first click of the pair has already selected the cell.
     ++InUserCall;
@@ -318,6 +333,7 @@ void GridPeer::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 bool GridPeer::event(QEvent* e) {
+    if (!Grid) return QAbstractScrollArea::event(e);
     // Tab moves between cells instead of between controls where the grid asks for it.
     if (e->type() == QEvent::KeyPress && (Grid->Options & goTabs)) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -330,6 +346,7 @@ bool GridPeer::event(QEvent* e) {
 }
 
 void GridPeer::keyPressEvent(QKeyEvent* e) {
+    if (!Grid) return;
     switch (e->key()) {
     case Qt::Key_Left: MoveBy(-1, 0); return;
     case Qt::Key_Right: MoveBy(1, 0); return;
@@ -416,6 +433,7 @@ void GridPeer::CloseEditor(bool refocus) {
 }
 
 void GridPeer::SyncEditor() {
+    if (!Grid) return;
     if (!EditorOpen) return;
     int col = EditorCol, row = EditorRow;
     bool inside = col >= Grid->FixedCols() && row >= Grid->FixedRows() && col < Grid->ColCount() && row < Grid->RowCount();
@@ -440,6 +458,7 @@ void GridPeer::SyncEditor() {
 }
 
 void GridPeer::EditorEdited(const QString& text) {
+    if (!Grid) return;
     if (!EditorOpen) return;
     ++InUserCall;
     Grid->UserEditCell(EditorCol, EditorRow, text.toUtf8().toStdString());
@@ -448,6 +467,7 @@ void GridPeer::EditorEdited(const QString& text) {
 }
 
 bool GridPeer::eventFilter(QObject* watched, QEvent* e) {
+    if (!Grid) return false;
     if (watched != Editor) return QAbstractScrollArea::eventFilter(watched, e);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
