@@ -159,15 +159,16 @@ void TForm1::BuildStatisticsPages()
     OpenDialog->Name = "OpenDialog";
     OpenDialog->Filter = "Textový soubor|*.txt";
 
+    // The count axis needs room for a count of seven digits left of the image.
     MakeLabel(this, TabSheet3, "", "Četnost", 8, 2);
     maxcet = MakeLabel(this, TabSheet3, "maxcet", "0", 8, 18);
     hist_graf = Make<TImage>(this, TabSheet3, "hist_graf");
-    hist_graf->SetBounds(40, 18, 593, 353);
+    hist_graf->SetBounds(56, 18, 593, 353);
     hist_graf->Stretch = true;
-    MakeLabel(this, TabSheet3, "", "0", 28, 358);
-    Min_cet = MakeLabel(this, TabSheet3, "Min_cet", "", 40, 375);
-    max_cet = MakeLabel(this, TabSheet3, "max_cet", "", 560, 375);
-    MakeLabel(this, TabSheet3, "", "PMDQ", 600, 375);
+    MakeLabel(this, TabSheet3, "", "0", 44, 358);
+    Min_cet = MakeLabel(this, TabSheet3, "Min_cet", "", 56, 375);
+    max_cet = MakeLabel(this, TabSheet3, "max_cet", "", 576, 375);
+    MakeLabel(this, TabSheet3, "", "PMDQ", 616, 375);
 
     Label23 = MakeLabel(this, TabSheet5, "Label23", "PMDq", 24, 24, fsBold, 10);
     MakeLabel(this, TabSheet5, "", "[ps/√km]", 150, 24, fsBold, 10);

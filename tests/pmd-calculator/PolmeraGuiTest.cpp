@@ -3,6 +3,7 @@
 // computation started with a click, and a screenshot.
 #include "PolmeraFixture.h"
 #include "tests/qt/WidgetTestSupport.h"
+#include "vcl/qt/ControlPeer.h"
 #include "vcl/qt/Peers.h"
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -89,6 +90,33 @@ TEST_F(PolmeraGuiTest, TheWindowShowsItsStartInputsAndTheTypedInputsGiveTheResul
 
     const QString shot = QCoreApplication::applicationDirPath() + "/polmera-window.png";
     EXPECT_TRUE(window->grab().save(shot)) << shot.toStdString();
+}
+
+// The largest count (all 230230 subsets in one bin) at the top of the count axis,
+// and the value axis's ends: no label of the histogram page runs under the image,
+// into another label or off the page.
+TEST_F(PolmeraGuiTest, TheHistogramLabelsStayClearOfTheImageAndOfEachOther) {
+    Form1->maxcet->SetCaption("230230");
+    Form1->Min_cet->SetCaption("0,125");
+    Form1->max_cet->SetCaption("0,145");
+    ClickTab(Find<QTabWidget>("Stat_metoda"), 1);
+    QWidget* page = WidgetOf(Form1->TabSheet3);
+    QWidget* image = WidgetOf(Form1->hist_graf);
+    ASSERT_TRUE(page && image);
+    ASSERT_TRUE(image->isVisible());
+
+    const QList<QLabel*> labels = page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(labels.size(), 6);
+    for (QLabel* label : labels) {
+        SCOPED_TRACE(label->text().toStdString());
+        const QRect text(label->pos(), label->sizeHint());
+        EXPECT_FALSE(text.intersects(image->geometry()));
+        EXPECT_TRUE(page->rect().contains(text));
+        for (QLabel* other : labels) {
+            if (other == label) continue;
+            EXPECT_FALSE(text.intersects(QRect(other->pos(), other->sizeHint()))) << other->text().toStdString();
+        }
+    }
 }
 
 }  // namespace
