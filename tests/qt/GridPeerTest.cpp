@@ -248,6 +248,18 @@ TEST_F(GridPeerTest, ScrollsToAFarColumnAndKeepsTheFixedColumn) {
     EXPECT_EQ(grid->Selection(), (TGridRect{998, 3, 998, 3}));
 }
 
+// The calculator sizes its matrices to their cells: the border, then every cell
+// with its line but the last line. All of them are in view then, and choosing the
+// last one scrolls nothing away.
+TEST_F(GridPeerTest, AGridSizedToItsCellsShowsThemAllWithoutScrolling) {
+    grid->ScrollBars = 0;
+    grid->SetBounds(0, 0, 6 * ColStep + 3, 5 * RowStep + 3);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellCentre(5, 4));
+    EXPECT_EQ(grid->Selection(), (TGridRect{5, 4, 5, 4}));
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
+    EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 1, 1})) << "the first cell is still in its place";
+}
+
 TEST_F(GridPeerTest, FollowsTheControlsBoundsVisibilityAndEnabled) {
     QWidget window;
     auto* grid2 = new TStringGrid(form, form);

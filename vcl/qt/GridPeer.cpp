@@ -134,14 +134,18 @@ int GridPeer::HorzLine(int row) const {
 int GridPeer::FixedWidth() const { return Grid->FixedCols() * (Grid->DefaultColWidth + VertLine(0)); }
 int GridPeer::FixedHeight() const { return Grid->FixedRows() * (Grid->DefaultRowHeight + HorzLine(0)); }
 
+// A cell counts as fully in view when only its line runs past the edge, so a grid
+// sized to its cells shows them all without scrolling.
 int GridPeer::VisibleCols() const {
-    int step = std::max(1, Grid->DefaultColWidth + VertLine(Grid->FixedCols()));
-    return std::max(1, (viewport()->width() - FixedWidth()) / step);
+    int line = VertLine(Grid->FixedCols());
+    int step = std::max(1, Grid->DefaultColWidth + line);
+    return std::max(1, (viewport()->width() - FixedWidth() + line) / step);
 }
 
 int GridPeer::VisibleRows() const {
-    int step = std::max(1, Grid->DefaultRowHeight + HorzLine(Grid->FixedRows()));
-    return std::max(1, (viewport()->height() - FixedHeight()) / step);
+    int line = HorzLine(Grid->FixedRows());
+    int step = std::max(1, Grid->DefaultRowHeight + line);
+    return std::max(1, (viewport()->height() - FixedHeight() + line) / step);
 }
 
 int GridPeer::ColX(int col) const {
