@@ -87,6 +87,10 @@ TEST_P(BoxTest, ShowsTheIconButtonsAndCaptionAndReturnsThePressedButton) {
         EXPECT_EQ(box->windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(box->text(), QtMultiLineText(c.text)) << "line ends as Qt writes them";
         EXPECT_EQ(box->windowModality(), c.modality);
+        // Wide enough for the whole caption in a bold title beside the icon and three buttons.
+        QFont title = box->font();
+        title.setBold(true);
+        EXPECT_GE(box->width(), QFontMetrics(title).horizontalAdvance(box->windowTitle()) + 4 * 20);
         QTest::mouseClick(box->button(c.press), Qt::LeftButton);
     });
     EXPECT_EQ(qt.ShowBox({c.kind, c.text, c.caption, c.flags}), c.answer);

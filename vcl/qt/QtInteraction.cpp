@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -65,6 +66,21 @@ QWidget* OwnerWindow() {
     return nullptr;
 }
 
+// The room a title bar takes besides its caption: the window icon and up to three buttons.
+constexpr int TitleBarExtras = 100;
+
+// The platform widens a box to show its whole caption; a short text would leave
+// the title bar too narrow for it.
+void FitCaption(QMessageBox& mb, const QString& caption) {
+    auto* grid = qobject_cast<QGridLayout*>(mb.layout());
+    if (!grid || caption.isEmpty()) return;
+    QFont title = mb.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(caption) + TitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 void CentreOnScreen(QWidget* w) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -86,6 +102,7 @@ int QtInteraction::ShowBox(const TBoxRequest& box) {
     mb.setText(QtMultiLineText(box.Text));
     mb.setIcon(box.Kind == TBoxKind::SimpleMessage ? QMessageBox::NoIcon : BoxIcon(box.Flags));
     mb.setStandardButtons(box.Kind == TBoxKind::SimpleMessage ? QMessageBox::Ok : BoxButtons(box.Flags));
+    FitCaption(mb, caption);
     if (ownerless || box.Kind == TBoxKind::SimpleMessage || !mb.parentWidget()) CentreOnScreen(&mb);
 
     if (ownerless && !QApplication::activeModalWidget()) {
