@@ -47,6 +47,8 @@ TEST(QtText, KeepsCzechLettersAndTurnsEveryLineEndIntoLf) {
     EXPECT_EQ(StdText(QtText("Zesilovač")), "Zesilovač");
     EXPECT_EQ(QtMultiLineText("Tento program vytvořil\r\nVemil\rStrovak\n2007"),
               QString::fromUtf8("Tento program vytvořil\nVemil\nStrovak\n2007"));
+    // The calculator's verdict breaks its line with LF CR: one line end, no stray CR.
+    EXPECT_EQ(QtMultiLineText("na 369 km,\n\rnebo\r\n\r\nkonec"), QString::fromUtf8("na 369 km,\nnebo\n\nkonec"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // user does through Qt's own input reaches the control, and what the program sets
 // shows in the widget.
 #include "tests/qt/WidgetTestSupport.h"
+#include "vcl/RasterFont.h"
 #include "vcl/StdCtrls.h"
 #include <QComboBox>
 #include <QLabel>
@@ -110,6 +111,9 @@ TEST_F(StdPeersTest, ALabelShowsItsCzechCaptionInItsFont) {
 
     label->SetCaption("0");
     EXPECT_EQ(text->text(), "0");
+    // The verdict's LF CR ends one line and leaves no CR to be drawn.
+    label->SetCaption("na 369 km,\n\rnebo");
+    EXPECT_EQ(text->text(), QString::fromUtf8("na 369 km,\nnebo"));
     label->Hide();
     EXPECT_TRUE(text->isHidden());
 }
@@ -193,6 +197,14 @@ TEST_F(StdPeersTest, AMemoShowsTheLinesItBrokeAndTakesTheUsersTyping) {
     memo->SetText("Trasa pro laboratorní úlohu z optických vláken");
     ASSERT_GT(memo->LineCount(), 1);
     EXPECT_EQ(ShownLines(text), memo->Lines());
+    // Drawn in the font the memo measured them with, inside a 2-pixel border: each
+    // line fits the room the memo broke it for, and the widget has that room.
+    EXPECT_EQ(text->font(), RasterFont(memo->Font()));
+    EXPECT_EQ(text->frameWidth(), 2);
+    const int room = text->viewport()->width() - 2 * int(text->document()->documentMargin());
+    EXPECT_EQ(room, memo->WrapWidth());
+    for (const std::string& line : memo->Lines())
+        EXPECT_LE(text->fontMetrics().horizontalAdvance(QString::fromStdString(line)), room) << line;
 
     // Typing at the end goes on the last line, however the words wrap.
     text->setFocus();

@@ -66,8 +66,10 @@ void QtControlPeer::ApplyVisible() {
     if (FWidget->isHidden() == FControl->Visible()) FWidget->setVisible(FControl->Visible());
 }
 
+QFont QtControlPeer::ShownFont() const { return QtFont(FControl->Font()); }
+
 void QtControlPeer::ApplyFont() {
-    QFont font = QtFont(FControl->Font());
+    QFont font = ShownFont();
     if (FWidget->font() != font) FWidget->setFont(font);
     QColor text = QtColor(FControl->Font().Color);
     QPalette palette = FWidget->palette();

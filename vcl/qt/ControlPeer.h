@@ -3,6 +3,7 @@
 // state of its own: every Changed() reads the control afresh, and the user's input
 // goes to the control's User* entry points.
 #include "vcl/Controls.h"
+#include <QFont>
 #include <QObject>
 #include <functional>
 
@@ -34,6 +35,8 @@ protected:
     virtual void ApplyVisible();
     // Whether the widget fills its background with the control's colour.
     virtual bool PaintsColor() const { return false; }
+    // The font the widget shows the control's text in.
+    virtual QFont ShownFont() const;
     // Runs the user's input while the control is attached, then re-reads it, so the
     // widget shows what the control kept (a refused or filtered input included).
     void UserInput(const std::function<void(TControl&)>& input);

@@ -1,4 +1,5 @@
 #include "vcl/qt/EditPeers.h"
+#include "vcl/RasterFont.h"
 #include "vcl/qt/QtConvert.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -67,12 +68,15 @@ int CaretBefore(const QString& text, int charsAfter) {
 }
 
 // The memo breaks its own lines; the widget shows exactly those, without wrapping
-// again, and hands every edit back as the whole shown text.
+// again, in the font the memo measured them with, and hands every edit back as the
+// whole shown text. The memo keeps its maximal length itself.
 class MemoPeer : public QtControlPeer {
 public:
     MemoPeer(TMemo* memo, QWidget* parent) : QtControlPeer(memo, new QPlainTextEdit(parent)) {
         Text()->setLineWrapMode(QPlainTextEdit::NoWrap);
-        // The platform's memo leaves one pixel between its border and the text.
+        // The platform's memo: a 2-pixel sunken border, then one pixel before the text,
+        // the room the memo leaves when it breaks its lines.
+        Text()->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         Text()->document()->setDocumentMargin(1);
         QObject::connect(Text(), &QPlainTextEdit::textChanged, this, [this] {
             const std::string shown = StdText(Text()->toPlainText());
@@ -83,6 +87,8 @@ public:
 protected:
     QPlainTextEdit* Text() const { return static_cast<QPlainTextEdit*>(Widget()); }
     TMemo& Memo() const { return *static_cast<TMemo*>(Control()); }
+    // Any other font would show lines longer or shorter than the ones the memo counts.
+    QFont ShownFont() const override { return RasterFont(Memo().Font()); }
 
     void Sync() override {
         TMemo& m = Memo();

@@ -6,6 +6,8 @@
 QString QtMultiLineText(const std::string& utf8) {
     QString text = QtText(utf8);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // The platform's text drawing ends a line once at a line feed followed by a return.
+    text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }

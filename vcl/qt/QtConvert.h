@@ -10,7 +10,8 @@
 inline QString QtText(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 inline std::string StdText(const QString& text) { return text.toStdString(); }
 
-// Line ends as the class library writes them (CR LF) become Qt's LF.
+// Line ends as the class library writes them (CR LF) become Qt's LF; so do a lone
+// CR or LF and an LF followed by a CR.
 QString QtMultiLineText(const std::string& utf8);
 
 inline QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }

@@ -2,7 +2,6 @@
 #include "vcl/qt/Icons.h"
 #include "vcl/qt/QtConvert.h"
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -27,7 +26,7 @@ protected:
         if (!Label().AutoSize || Label().Align() != alNone) QtControlPeer::ApplyGeometry();
     }
     void Sync() override {
-        QString text = QtText(Label().Caption());
+        QString text = QtMultiLineText(Label().Caption());
         if (Text()->text() != text) Text()->setText(text);
         if (Label().AutoSize && Label().Align() == alNone) {
             QRect r(QPoint(Label().Left(), Label().Top()), Text()->sizeHint());
@@ -111,16 +110,44 @@ protected:
     }
 };
 
+// A group box as the class library draws it: an etched frame whose top line runs
+// through the middle of the caption, so the controls placed just below the caption
+// stay inside the frame.
+class GroupBoxWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QString Caption;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2 - 1, 0, 0);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(frame.adjusted(0, 0, -2, -2));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(frame.adjusted(1, 1, -1, -1));
+        if (Caption.isEmpty()) return;
+        const QRect text(8, 0, metrics.horizontalAdvance(Caption), metrics.height());
+        p.fillRect(text, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption);
+    }
+};
+
 class GroupBoxPeer : public QtControlPeer {
 public:
-    GroupBoxPeer(TGroupBox* box, QWidget* parent) : QtControlPeer(box, new QGroupBox(parent)) {}
+    GroupBoxPeer(TGroupBox* box, QWidget* parent) : QtControlPeer(box, new GroupBoxWidget(parent)) {}
 
 protected:
     bool PaintsColor() const override { return true; }
     void Sync() override {
-        auto* w = static_cast<QGroupBox*>(Widget());
-        QString title = QtText(Control()->Caption());
-        if (w->title() != title) w->setTitle(title);
+        auto* w = static_cast<GroupBoxWidget*>(Widget());
+        QString caption = QtText(Control()->Caption());
+        if (w->Caption != caption) {
+            w->Caption = caption;
+            w->update();
+        }
     }
 };
 
