@@ -20,8 +20,8 @@ need_packages() {
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 # What the programs need on a desktop: Qt's window-system plugins, the icon theme
 # with Qt's SVG icon engine, a sans-serif face with the widths the forms were laid
-# out for, and the opener that shows the protocol in the browser.
-RUN_PACKAGES=(qt6-qpa-plugins libqt6svg6 adwaita-icon-theme fonts-liberation2 xdg-utils)
+# out for, the opener that shows the protocol in the browser, and the toolkit's Czech texts.
+RUN_PACKAGES=(qt6-qpa-plugins libqt6svg6 adwaita-icon-theme fonts-liberation2 xdg-utils qt6-translations-l10n)
 
 configure() {
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -5,6 +5,8 @@
 #include "vcl/qt/QtInteraction.h"
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +52,11 @@ int QtMain(int argc, char** argv, int (*winMain)()) {
     // Windows are closed by their forms, and the program ends with its main form.
     app.setQuitOnLastWindowClosed(false);
     PrepareIconTheme();
+    // The programs speak Czech, so the toolkit's own buttons and dialogs do too
+    // ("Ano", "Ne", "Uložit"), where the translation is installed.
+    QTranslator czech;
+    if (czech.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&czech);
     // The forms were laid out for the narrow sans-serif face of the original platform;
     // a face with Arial's widths fits their labels and grid columns, where one is installed.
     QFont::insertSubstitutions(QStringLiteral("Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
