@@ -27,6 +27,16 @@ configure() {
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 }
 
+# The conversion tests show that the machine's own locale changes nothing; they
+# need one locale with a decimal comma to show it.
+ensure_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$' && return 0
+  need_packages locales
+  local SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 || echo "Note: no Czech locale; one test will be skipped." >&2
+}
+
 build_all() {
   need_packages "${BUILD_PACKAGES[@]}"
   configure
