@@ -220,9 +220,14 @@ void TForm1::BuildJmeInputPage()
 
     GroupBox3 = MakeGroup(this, Zalozka1, "GroupBox3", "Ostatní hodnoty ", 336, 108, 313, 196);
     MakeLabel(this, GroupBox3, "", "Vlnové delky [nm]:", 12, 20);
-    // The picture of "λ1 =" comes from a file at start.
+    // The form's own picture of "λ1 =", drawn like the label of row 1; the file
+    // loaded at start replaces it, and a failed load leaves it in place.
     Image2 = Make<TImage>(this, GroupBox3, "Image2");
     Image2->SetBounds(12, 40, 40, 20);
+    TCanvas* lambda1 = Image2->Canvas();
+    lambda1->Brush.Color = clBtnFace;
+    lambda1->FillRect(Rect(0, 0, 40, 20));
+    lambda1->TextOut(2, 5, "λ1 =");
     MakeLabel(this, GroupBox3, "", "λ2 =", 14, 70);
     Lamdy = MakeGrid(this, GroupBox3, "Lamdy", 1, 2, 0, 64, 24, 56, 38);
     Lamdy->Options |= EditableGrid;

@@ -93,7 +93,16 @@ TEST_F(StartUpTest, WithoutThePictureTheFileErrorBoxShowsAndTheValuesAreNotRead)
     EXPECT_EQ(Form1->Jones2->Cell(2, 2), "-0,358");
     EXPECT_EQ(Form1->S_in->Cell(0, 0), "1");
     EXPECT_EQ(Form1->Lamdy->Cell(0, 1), "1520,05");
-    EXPECT_TRUE(Form1->Image2->Picture().Empty());
+    // The form's own picture of the first wavelength's label stays.
+    const TBitmap* own = Form1->Image2->Picture().Bitmap();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->Width(), 40);
+    EXPECT_EQ(own->Height(), 20);
+    int written = 0;
+    for (int y = 0; y < own->Height(); ++y)
+        for (int x = 0; x < own->Width(); ++x)
+            written += RgbToColor(own->Image.pixel(x, y)) != clBtnFace;
+    EXPECT_GT(written, 0) << "the label text is drawn";
     EXPECT_EQ(Form1->hod_soub->LineCount(), 0);
     EXPECT_EQ(Form1->Stat_metoda->ActivePage(), Form1->TabSheet4);
 }
