@@ -54,15 +54,7 @@ protected:
     // Writes the route as a route file and opens it through the button.
     void Open(RouteBuilder& route)
     {
-        const TStringGrid& grid = route.GridRef();
-        std::string file;
-        for (int col = 1; col < grid.ColCount(); ++col) {
-            std::array<std::string, 11> texts;
-            for (int k = 0; k < 11; ++k)
-                texts[k] = Utf8ToCp1250(grid.Cell(col, k + 1));
-            file += RouteRecord(texts);
-        }
-        Env.WriteFile("route.trasa", file);
+        Env.WriteFile("route.trasa", RouteFileOfGrid(route.GridRef()));
         OpenRoute("route.trasa");
     }
     void Draw() { Form1->ToolButton11->UserClick(); }

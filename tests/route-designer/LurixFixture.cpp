@@ -1,4 +1,5 @@
 #include "LurixFixture.h"
+#include "vcl/Cp1250.h"
 #include "route-designer/ElementKinds.h"
 #include "route-designer/Unit1.h"
 #include "route-designer/WinMain.h"
@@ -48,6 +49,16 @@ std::string RouteRecord(const std::array<std::string, 11>& texts, char filler) {
 std::string RouteFile(int count, char filler) {
     std::string file;
     for (int i = 1; i <= count; ++i) file += RouteRecord(RouteTexts(i), filler);
+    return file;
+}
+
+std::string RouteFileOfGrid(const TStringGrid& grid) {
+    std::string file;
+    for (int col = 1; col < grid.ColCount(); ++col) {
+        std::array<std::string, 11> texts;
+        for (int k = 0; k < 11; ++k) texts[k] = Utf8ToCp1250(grid.Cell(col, k + 1));
+        file += RouteRecord(texts);
+    }
     return file;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "vcl/Grids.h"
 // What the route designer's tests share: a started program with a scripted user in a
 // temporary directory, and record files built byte by byte.
 #include "route-designer/ProgramState.h"
@@ -47,6 +48,8 @@ std::string Int32Le(std::int32_t value);
 std::array<std::string, 11> RouteTexts(int i);
 std::string RouteRecord(const std::array<std::string, 11>& texts, char filler = '\0');
 std::string RouteFile(int count, char filler = '\0');
+// A route file holding the element columns 1 .. ColCount - 1 of a grid (texts in UTF-8).
+std::string RouteFileOfGrid(const TStringGrid& grid);
 // Catalogue entry i: ten texts "c<i>f<k>" and the kind i mod 5.
 std::array<std::string, 10> CatalogTexts(int i);
 std::string CatalogRecord(const std::array<std::string, 10>& texts, std::int32_t kindIndex, char filler = '\0');
