@@ -22,6 +22,9 @@ public:
     virtual ~TControlPeer() = default;
     // Some state of the control changed; the peer reads what it shows afresh.
     virtual void Changed() {}
+    // Only what the control shows inside itself changed (a cell's text, a picture's
+    // pixels): a repaint will do.
+    virtual void Invalidate() { Changed(); }
     // The control is being deleted; the peer must not touch it any more.
     virtual void Destroyed() {}
 };
@@ -98,6 +101,8 @@ public:
     TControlPeer* Peer = nullptr;
     // Tells the peer that something changed.
     void Changed() const { if (Peer) Peer->Changed(); }
+    // Tells the peer that only the control's content needs painting again.
+    void Invalidated() const { if (Peer) Peer->Invalidate(); }
 
 protected:
     virtual void Click() { if (OnClick) OnClick(this); }

@@ -10,7 +10,8 @@ TCanvas* TImage::Canvas() {
         FPicture.Assign(&blank);
     }
     TCanvas* canvas = FPicture.Bitmap()->Canvas();
-    canvas->OnChange = [this] { Changed(); };
+    // Every drawing operation reports here, so it only asks for a repaint.
+    if (!canvas->OnChange) canvas->OnChange = [this] { Invalidated(); };
     return canvas;
 }
 

@@ -61,7 +61,7 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
     }
     if (column[row] == text) return;
     column[row] = text;
-    Changed();
+    Invalidated();
 }
 
 void TStringGrid::SetSelection(const TGridRect& r) {

@@ -1,6 +1,14 @@
 #include "vcl/RasterFont.h"
 #include <algorithm>
 
+void ApplyFontStyle(QFont& font, unsigned style)
+{
+    font.setBold(style & fsBold);
+    font.setItalic(style & fsItalic);
+    font.setUnderline(style & fsUnderline);
+    font.setStrikeOut(style & fsStrikeOut);
+}
+
 // The class library's default face has no counterpart here; a plain sans-serif stands in.
 QFont RasterFont(const TFont& f)
 {
@@ -8,9 +16,6 @@ QFont RasterFont(const TFont& f)
     font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
     // Points at 96 dpi, rounded as the platform does: 8 pt is 11 pixels.
     font.setPixelSize(std::max(1, (f.Size * 96 + 36) / 72));
-    font.setBold(f.Style & fsBold);
-    font.setItalic(f.Style & fsItalic);
-    font.setUnderline(f.Style & fsUnderline);
-    font.setStrikeOut(f.Style & fsStrikeOut);
+    ApplyFontStyle(font, f.Style);
     return font;
 }

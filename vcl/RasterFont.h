@@ -4,5 +4,8 @@
 #include "vcl/Graphics.h"
 #include <QFont>
 
+// Sets bold, italic, underline and strike-out from the class library's style bits.
+void ApplyFontStyle(QFont& font, unsigned style);
+
 // Pixel-sized at 96 dpi and without antialiasing; needs a GUI application (GuiSupport.h).
 QFont RasterFont(const TFont& f);

@@ -1,5 +1,6 @@
 #include "vcl/qt/GridPeer.h"
 #include "vcl/Grids.h"
+#include "vcl/qt/QtConvert.h"
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -11,24 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
-QFont ToQFont(const TFont& f) {
-    QFont font;
-    if (f.Name == "MS Sans Serif") {
-        font.setFamily("Sans Serif");
-        font.setStyleHint(QFont::SansSerif);
-    } else {
-        font.setFamily(QString::fromUtf8(f.Name));
-    }
-    font.setPointSize(std::max(f.Size, 1));
-    font.setBold(f.Style & fsBold);
-    font.setItalic(f.Style & fsItalic);
-    font.setUnderline(f.Style & fsUnderline);
-    font.setStrikeOut(f.Style & fsStrikeOut);
-    return font;
-}
 
 const QColor HighlightColor(0, 0, 128);
 const QColor HighlightTextColor(255, 255, 255);
@@ -42,6 +25,7 @@ public:
     GridPeer(TStringGrid* grid, QWidget* parent);
     ~GridPeer() override;
     void Destroyed() override;
+    void Invalidate() override;
     void Changed() override;
 
 protected:
@@ -187,7 +171,7 @@ void GridPeer::Changed() {
     if (isEnabled() != Grid->Enabled()) setEnabled(Grid->Enabled());
     // A grid without a parent widget is shown by whoever made it.
     if (parentWidget() && isVisibleTo(parentWidget()) != Grid->Visible()) setVisible(Grid->Visible());
-    QFont f = ToQFont(Grid->Font());
+    QFont f = QtFont(Grid->Font());
     if (font() != f) setFont(f);
     // Setting a policy lays the bars out again, even when unchanged.
     auto h = Grid->ScrollBars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
@@ -201,6 +185,13 @@ void GridPeer::Changed() {
         LastRow = Grid->Row();
         EnsureVisible(LastCol, LastRow);
     }
+    SyncEditor();
+    viewport()->update();
+}
+
+// A cell's text changed: the editor may show that cell, and the cells are painted again.
+void GridPeer::Invalidate() {
+    if (!Grid) return;
     SyncEditor();
     viewport()->update();
 }
@@ -241,7 +232,7 @@ void GridPeer::scrollContentsBy(int, int) {
 void GridPeer::paintEvent(QPaintEvent*) {
     if (!Grid) return;
     QPainter p(viewport());
-    p.fillRect(viewport()->rect(), ToQColor(Grid->Color()));
+    p.fillRect(viewport()->rect(), QtColor(Grid->Color()));
     p.setFont(font());
     int w = viewport()->width(), h = viewport()->height();
     // Only the cells in view are visited, however many the grid holds.
@@ -270,7 +261,7 @@ void GridPeer::DrawCell(QPainter& p, int col, int row, const QRect& r) {
     // The current cell of a focused grid shows its frame instead of the highlight.
     bool focused = current && hasFocus();
     bool highlight = selected && (!focused || (Grid->Options & goDrawFocusSelected));
-    QColor back = fixed ? ToQColor(clBtnFace) : highlight ? HighlightColor : ToQColor(Grid->Color());
+    QColor back = fixed ? QtColor(clBtnFace) : highlight ? HighlightColor : QtColor(Grid->Color());
     p.fillRect(r, back);
     int vl = VertLine(col), hl = HorzLine(row);
     QColor line = fixed ? FixedLineColor : CellLineColor;
@@ -283,9 +274,9 @@ void GridPeer::DrawCell(QPainter& p, int col, int row, const QRect& r) {
     }
     const std::string& text = Grid->Cell(col, row);
     if (!text.empty()) {
-        p.setPen(highlight ? HighlightTextColor : ToQColor(Grid->Font().Color));
+        p.setPen(highlight ? HighlightTextColor : QtColor(Grid->Font().Color));
         p.drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   QString::fromUtf8(text.data(), int(text.size())));
+                   QtText(text));
     }
     if (focused) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -406,7 +397,7 @@ void GridPeer::OpenEditor(bool selectAll) {
     EditorRow = row;
     SeenEditing = false;
     const std::string& text = Grid->Cell(col, row);
-    Editor->setText(QString::fromUtf8(text.data(), int(text.size())));
+    Editor->setText(QtText(text));
     if (selectAll) Editor->selectAll();
     else Editor->end(false);
     EnsureVisible(col, row);
@@ -450,7 +441,7 @@ void GridPeer::SyncEditor() {
         return;
     }
     const std::string& text = Grid->Cell(col, row);
-    QString shown = QString::fromUtf8(text.data(), int(text.size()));
+    QString shown = QtText(text);
     // A handler may have rewritten the cell; the editor shows what the cell holds.
     if (Editor->text() != shown) {
         Editor->setText(shown);
@@ -465,7 +456,7 @@ void GridPeer::EditorEdited(const QString& text) {
     if (!Grid) return;
     if (!EditorOpen) return;
     ++InUserCall;
-    Grid->UserEditCell(EditorCol, EditorRow, text.toUtf8().toStdString());
+    Grid->UserEditCell(EditorCol, EditorRow, StdText(text));
     --InUserCall;
     SyncEditor();
 }

@@ -45,8 +45,13 @@ public:
     }
 
 protected:
-    // Every drawing on the canvas lands here; the repaints are gathered by Qt.
     void Sync() override { Widget()->update(); }
+
+public:
+    // Every drawing on the canvas lands here; the repaints are gathered by Qt.
+    void Invalidate() override {
+        if (Control()) Widget()->update();
+    }
 };
 
 }  // namespace

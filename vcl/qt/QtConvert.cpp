@@ -1,4 +1,5 @@
 #include "vcl/qt/QtConvert.h"
+#include "vcl/RasterFont.h"
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
@@ -36,9 +37,6 @@ QFont QtFont(const TFont& f) {
         font.setStyleHint(QFont::SansSerif);
     }
     font.setPointSize(f.Size > 0 ? f.Size : 8);
-    font.setBold(f.Style & fsBold);
-    font.setItalic(f.Style & fsItalic);
-    font.setUnderline(f.Style & fsUnderline);
-    font.setStrikeOut(f.Style & fsStrikeOut);
+    ApplyFontStyle(font, f.Style);
     return font;
 }
