@@ -1,4 +1,5 @@
 #include "route-designer/Unit1.h"
+#include "route-designer/ControlFactory.h"
 #include "route-designer/Graphs.h"
 #include "route-designer/KindCombos.h"
 #include "route-designer/RouteAppend.h"
@@ -26,24 +27,14 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     BuildToolBar();
     BuildStudentPanel();
 
-    Label1 = new TLabel(this, this);
-    Label1->Name = "Label1";
-    Label1->SetCaption("Optická trasa");
-    Label1->SetBounds(8, 58, 80, 13);
-    seznam = new TStringGrid(this, this);
-    seznam->Name = "seznam";
-    seznam->SetBounds(8, 72, 985, 268);
+    Label1 = NewLabel(this, this, "Label1", "Optická trasa", 8, 58, 80, 13);
+    seznam = NewControl<TStringGrid>(this, this, "seznam", 8, 72, 985, 268);
     SetUpStoreGrid(seznam);
 
     BuildGraphs();
 
-    Label12 = new TLabel(this, this);
-    Label12->Name = "Label12";
-    Label12->SetCaption("Závěr:");
-    Label12->SetBounds(8, 656, 40, 13);
-    Memo1 = new TMemo(this, this);
-    Memo1->Name = "Memo1";
-    Memo1->SetBounds(56, 654, 667, 78);
+    Label12 = NewLabel(this, this, "Label12", "Závěr:", 8, 656, 40, 13);
+    Memo1 = NewControl<TMemo>(this, this, "Memo1", 56, 654, 667, 78);
     Memo1->MaxLength = 550;
 
     otevri = new TOpenDialog(this);
@@ -96,30 +87,20 @@ void TForm1::BuildToolBar() {
 }
 
 void TForm1::BuildStudentPanel() {
-    Label3 = new TLabel(this, this);
-    Label3->Name = "Label3";
-    Label3->SetCaption("Student:");
-    Label3->SetBounds(8, 36, 48, 13);
-    Panel2 = new TPanel(this, this);
-    Panel2->Name = "Panel2";
-    Panel2->SetBounds(64, 30, 680, 24);
+    Label3 = NewLabel(this, this, "Label3", "Student:", 8, 36, 48, 13);
+    Panel2 = NewControl<TPanel>(this, this, "Panel2", 64, 30, 680, 24);
 
     int x = 8;
     auto caption = [&](const char* name, const char* text) {
-        auto* l = new TLabel(this, Panel2);
-        l->Name = name;
-        l->SetCaption(text);
-        l->SetBounds(x, 5, 50, 13);
+        auto* l = NewLabel(this, Panel2, name, text, x, 5, 50, 13);
         x += 52;
         return l;
     };
     // The student dialog writes the values; they stay empty until then.
     auto value = [&](const char* name) {
-        auto* l = new TLabel(this, Panel2);
-        l->Name = name;
+        auto* l = NewControl<TLabel>(this, Panel2, name, x, 5, 110, 13);
         l->SetFontColor(clRed);
         l->SetFontStyle(fsBold);
-        l->SetBounds(x, 5, 110, 13);
         x += 116;
         return l;
     };
@@ -134,10 +115,7 @@ void TForm1::BuildStudentPanel() {
 }
 
 void TForm1::BuildGraphs() {
-    Label2 = new TLabel(this, this);
-    Label2->Name = "Label2";
-    Label2->SetCaption("Grafy");
-    Label2->SetBounds(8, 346, 40, 13);
+    Label2 = NewLabel(this, this, "Label2", "Grafy", 8, 346, 40, 13);
 
     struct Box { TGroupBox*& group; TImage*& image; TSpeedButton*& zoom; const char* groupName;
                  const char* caption; const char* imageName; int imageWidth; const char* zoomName;
@@ -153,20 +131,14 @@ void TForm1::BuildGraphs() {
     int x = 8;
     for (Box& b : boxes) {
         int width = b.imageWidth + 16;
-        b.group = new TGroupBox(this, this);
-        b.group->Name = b.groupName;
+        b.group = NewControl<TGroupBox>(this, this, b.groupName, x, 364, width, 290);
         b.group->SetCaption(b.caption);
         b.group->SetColor(clInfoBk);
-        b.group->SetBounds(x, 364, width, 290);
-        b.image = new TImage(this, b.group);
-        b.image->Name = b.imageName;
-        b.image->SetBounds(8, 14, b.imageWidth, 273);
+        b.image = NewControl<TImage>(this, b.group, b.imageName, 8, 14, b.imageWidth, 273);
         // Just above the box's top right corner.
-        b.zoom = new TSpeedButton(this, this);
-        b.zoom->Name = b.zoomName;
+        b.zoom = NewControl<TSpeedButton>(this, this, b.zoomName, x + width - 23, 342, 23, 22);
         b.zoom->SetHint(b.hint);
         b.zoom->Glyph = "zoom-in";
-        b.zoom->SetBounds(x + width - 23, 342, 23, 22);
         x += width + 4;
     }
 }

@@ -1,6 +1,7 @@
 #include "route-designer/Unit2.h"
 #include "route-designer/CatalogSearch.h"
 #include "route-designer/CatalogStore.h"
+#include "route-designer/ControlFactory.h"
 #include "route-designer/KindCombos.h"
 #include "route-designer/RouteAppend.h"
 #include "route-designer/RouteStore.h"
@@ -23,40 +24,24 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
 
     BuildToolBar();
 
-    seznam1 = new TStringGrid(this, this);
-    seznam1->Name = "seznam1";
-    seznam1->SetBounds(350, 32, 505, 265);
+    seznam1 = NewControl<TStringGrid>(this, this, "seznam1", 350, 32, 505, 265);
     SetUpStoreGrid(seznam1);
 
-    Panel1 = new TPanel(this, this);
-    Panel1->Name = "Panel1";
-    Panel1->SetBounds(0, 28, 342, 315);
+    Panel1 = NewControl<TPanel>(this, this, "Panel1", 0, 28, 342, 315);
     Panel1->SetFontStyle(fsBold);
-    Label1 = new TLabel(this, Panel1);
-    Label1->Name = "Label1";
-    Label1->SetCaption("Seznam komponent");
+    Label1 = NewLabel(this, Panel1, "Label1", "Seznam komponent", 8, 6, 120, 13);
     Label1->SetFontColor(clRed);
-    Label1->SetBounds(8, 6, 120, 13);
     BuildKindRows();
 
-    Label7 = new TLabel(this, Panel1);
-    Label7->Name = "Label7";
-    Label7->SetCaption("Hledej");
-    Label7->SetBounds(8, 238, 70, 13);
-    Edit1 = new TEdit(this, Panel1);
-    Edit1->Name = "Edit1";
-    Edit1->SetBounds(84, 234, 145, 21);
-    SpeedButton11 = new TSpeedButton(this, Panel1);
-    SpeedButton11->Name = "SpeedButton11";
+    Label7 = NewLabel(this, Panel1, "Label7", "Hledej", 8, 238, 70, 13);
+    Edit1 = NewControl<TEdit>(this, Panel1, "Edit1", 84, 234, 145, 21);
+    SpeedButton11 = NewControl<TSpeedButton>(this, Panel1, "SpeedButton11", 234, 233, 23, 22);
     SpeedButton11->SetHint("Najdi");
     SpeedButton11->Glyph = "edit-find";
-    SpeedButton11->SetBounds(234, 233, 23, 22);
 
-    BitBtn1 = new TBitBtn(this, this);
-    BitBtn1->Name = "BitBtn1";
+    BitBtn1 = NewControl<TBitBtn>(this, this, "BitBtn1", 780, 308, 75, 25);
     BitBtn1->SetCaption("Zavřít");
     BitBtn1->Glyph = "window-close";
-    BitBtn1->SetBounds(780, 308, 75, 25);
 
     otevri = new TOpenDialog(this);
     otevri->Name = "otevri";
@@ -132,26 +117,17 @@ void TForm2::BuildKindRows() {
     int y = 32;
     for (Row& r : rows) {
         std::string n = std::to_string(r.number);
-        r.label = new TLabel(this, Panel1);
-        r.label->Name = "Label" + std::to_string(r.number + 1);
-        r.label->SetCaption(r.caption);
-        r.label->SetBounds(8, y + 4, 74, 13);
-        r.list = new TComboBox(this, Panel1);
-        r.list->Name = "ComboBox" + n;
+        r.label = NewLabel(this, Panel1, "Label" + std::to_string(r.number + 1), r.caption, 8, y + 4, 74, 13);
+        r.list = NewControl<TComboBox>(this, Panel1, "ComboBox" + n, 84, y, 145, 22);
         r.list->Style = csOwnerDrawFixed;
-        r.list->SetBounds(84, y, 145, 22);
         // The kind-row buttons wait for the first filling of the pick lists.
-        r.append = new TSpeedButton(this, Panel1);
-        r.append->Name = "SpeedButton" + n;
+        r.append = NewControl<TSpeedButton>(this, Panel1, "SpeedButton" + n, 234, y, 23, 22);
         r.append->SetHint("Přidej");
         r.append->Glyph = "list-add";
-        r.append->SetBounds(234, y, 23, 22);
         r.append->SetEnabled(false);
-        r.change = new TSpeedButton(this, Panel1);
-        r.change->Name = "SpeedButton" + std::to_string(r.number + 5);
+        r.change = NewControl<TSpeedButton>(this, Panel1, "SpeedButton" + std::to_string(r.number + 5), 260, y, 23, 22);
         r.change->SetHint("uprav komponentu");
         r.change->Glyph = "document-edit";
-        r.change->SetBounds(260, y, 23, 22);
         r.change->SetEnabled(false);
         y += 40;
     }

@@ -1,5 +1,6 @@
 #include "route-designer/Unit3.h"
 #include "route-designer/CatalogSearch.h"
+#include "route-designer/ControlFactory.h"
 #include "route-designer/ElementKinds.h"
 #include "route-designer/InputFilters.h"
 #include "route-designer/KindCombos.h"
@@ -43,18 +44,14 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
     SetClientSize(420, 392);
     SetVisible(false);  // shown modally from the catalogue window
 
-    Panel1 = new TPanel(this, this);
-    Panel1->Name = "Panel1";
+    Panel1 = NewControl<TPanel>(this, this, "Panel1", 0, 0, 420, 392);
     Panel1->SetColor(clSkyBlue);
-    Panel1->SetBounds(0, 0, 420, 392);
     Panel1->SetAlign(alClient);
     BuildFields();
 
     auto button = [this](const char* name, const char* caption, int left) {
-        auto* b = new TButton(this, Panel1);
-        b->Name = name;
+        auto* b = NewControl<TButton>(this, Panel1, name, left, 350, 90, 25);
         b->SetCaption(caption);
-        b->SetBounds(left, 350, 90, 25);
         return b;
     };
     Button1 = button("Button1", "Přidej", 24);
@@ -67,25 +64,18 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
 void TForm3::BuildFields() {
     int y = 16;
     auto label = [&](const char* name, const char* caption) {
-        auto* l = new TLabel(this, Panel1);
-        l->Name = name;
-        l->SetCaption(caption);
+        auto* l = NewLabel(this, Panel1, name, caption, 16, y + 4, 160, 13);
         l->SetFontStyle(fsBold);
-        l->SetBounds(16, y + 4, 160, 13);
         return l;
     };
     auto edit = [&](const char* name) {
-        auto* e = new TEdit(this, Panel1);
-        e->Name = name;
-        e->SetBounds(180, y, 220, 21);
+        auto* e = NewControl<TEdit>(this, Panel1, name, 180, y, 220, 21);
         y += 30;
         return e;
     };
     Label1 = label("Label1", "Typ:");
-    ComboBox1 = new TComboBox(this, Panel1);
-    ComboBox1->Name = "ComboBox1";
+    ComboBox1 = NewControl<TComboBox>(this, Panel1, "ComboBox1", 180, y, 145, 22);
     ComboBox1->Style = csOwnerDrawFixed;
-    ComboBox1->SetBounds(180, y, 145, 22);
     ComboBox1->SetItems({ElementKinds.begin(), ElementKinds.end()});
     ComboBox1->SetItemIndex(0);  // a kind is always chosen
     y += 30;

@@ -1,5 +1,6 @@
 #include "route-designer/Unit4.h"
 #include "route-designer/CatalogStore.h"
+#include "route-designer/ControlFactory.h"
 #include "route-designer/InputFilters.h"
 #include "route-designer/RouteAppend.h"
 #include "route-designer/Unit1.h"
@@ -31,30 +32,16 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
     SetClientSize(311, 116);  // 319 x 143 with the frame
     SetVisible(false);        // shown modally when called
 
-    Panel1 = new TPanel(this, this);
-    Panel1->Name = "Panel1";
-    Panel1->SetBounds(8, 8, 295, 100);
-    Label1 = new TLabel(this, Panel1);
-    Label1->Name = "Label1";
-    Label1->SetCaption("Zadej délku vlákna:");
+    Panel1 = NewControl<TPanel>(this, this, "Panel1", 8, 8, 295, 100);
+    Label1 = NewLabel(this, Panel1, "Label1", "Zadej délku vlákna:", 16, 16, 130, 13);
     Label1->SetFontStyle(fsBold);
-    Label1->SetBounds(16, 16, 130, 13);
-    Edit1 = new TEdit(this, Panel1);
-    Edit1->Name = "Edit1";
-    Edit1->SetBounds(152, 12, 89, 21);
-    Label2 = new TLabel(this, Panel1);
-    Label2->Name = "Label2";
-    Label2->SetCaption("[km]");
+    Edit1 = NewControl<TEdit>(this, Panel1, "Edit1", 152, 12, 89, 21);
+    Label2 = NewLabel(this, Panel1, "Label2", "[km]", 248, 16, 30, 13);
     Label2->SetFontStyle(fsBold);
-    Label2->SetBounds(248, 16, 30, 13);
-    Button2 = new TButton(this, Panel1);
-    Button2->Name = "Button2";
+    Button2 = NewControl<TButton>(this, Panel1, "Button2", 112, 60, 75, 25);
     Button2->SetCaption("Změň");
-    Button2->SetBounds(112, 60, 75, 25);
-    Button1 = new TButton(this, Panel1);
-    Button1->Name = "Button1";
+    Button1 = NewControl<TButton>(this, Panel1, "Button1", 200, 60, 75, 25);
     Button1->SetCaption("Ok");
-    Button1->SetBounds(200, 60, 75, 25);
 
     Edit1->OnChange = [this](TObject* s) { Edit1Change(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };

@@ -1,4 +1,5 @@
 #include "route-designer/Unit5.h"
+#include "route-designer/ControlFactory.h"
 #include "route-designer/Unit1.h"
 
 TForm5* Form5 = nullptr;
@@ -12,19 +13,12 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
     SetClientSize(264, 120);
     SetVisible(false);  // shown modally when called
 
-    Panel1 = new TPanel(this, this);
-    Panel1->Name = "Panel1";
-    Panel1->SetBounds(8, 8, 248, 104);
+    Panel1 = NewControl<TPanel>(this, this, "Panel1", 8, 8, 248, 104);
     int top = 8;
     auto row = [&](TLabel*& label, const char* labelName, const char* caption, TEdit*& edit,
                    const char* editName) {
-        label = new TLabel(this, Panel1);
-        label->Name = labelName;
-        label->SetCaption(caption);
-        label->SetBounds(8, top + 4, 56, 13);
-        edit = new TEdit(this, Panel1);
-        edit->Name = editName;
-        edit->SetBounds(68, top, 145, 21);
+        label = NewLabel(this, Panel1, labelName, caption, 8, top + 4, 56, 13);
+        edit = NewControl<TEdit>(this, Panel1, editName, 68, top, 145, 21);
         top += 24;
     };
     row(Label1, "Label1", "Jméno:", Edit1, "Edit1");
@@ -32,10 +26,8 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
     row(Label3, "Label3", "Datum:", Edit3, "Edit3");
     row(Label4, "Label4", "Skupina:", Edit4, "Edit4");
     // Right of the group's edit: a picture, no text.
-    SpeedButton1 = new TSpeedButton(this, Panel1);
-    SpeedButton1->Name = "SpeedButton1";
+    SpeedButton1 = NewControl<TSpeedButton>(this, Panel1, "SpeedButton1", 218, top - 24, 23, 22);
     SpeedButton1->Glyph = "dialog-ok";
-    SpeedButton1->SetBounds(218, top - 24, 23, 22);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
