@@ -2,6 +2,8 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD_DIR:-$ROOT/build}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 need_packages() {
   local missing=()
@@ -10,8 +12,6 @@ need_packages() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    local SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
@@ -32,8 +32,6 @@ configure() {
 ensure_comma_locale() {
   locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$' && return 0
   need_packages locales
-  local SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 || echo "Note: no Czech locale; one test will be skipped." >&2
 }
 
