@@ -43,27 +43,33 @@ long double FCheck(long double a)
     return a;
 }
 
-double StoreDouble(long double a)
+namespace {
+
+// An extended value stored in a narrower format: one rounding, as the store does,
+// and the traps the store would raise.
+template <class T>
+T StoreAs(long double a)
 {
     if (std::isnan(a))
         throw EInvalidOp();
-    volatile double stored = static_cast<double>(a);
-    const double result = stored;
+    volatile T stored = static_cast<T>(a);
+    const T result = stored;
     if (std::isinf(result) && std::isfinite(a))
         throw EOverflow();
     return result;
 }
 
+} // namespace
+
+double StoreDouble(long double a)
+{
+    return StoreAs<double>(a);
+}
+
 float StoreFloat(long double a)
 {
-    if (std::isnan(a))
-        throw EInvalidOp();
-    // Straight from extended to single: one rounding, as a single store does.
-    volatile float stored = static_cast<float>(a);
-    const float result = stored;
-    if (std::isinf(result) && std::isfinite(a))
-        throw EOverflow();
-    return result;
+    // Straight from extended to single, not through a double.
+    return StoreAs<float>(a);
 }
 
 std::int32_t Trunc32(long double a)
