@@ -2,6 +2,7 @@
 
 #include "vcl/Exceptions.h"
 
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -152,11 +153,21 @@ std::string SpecialText(long double value)
     return value < 0 ? "-INF" : "INF";
 }
 
-// 10^digit as the nearest double.
+constexpr int MaxRoundDigit = 37;
+
+// 10^digit as the nearest double, digit in -37..37. Read once per digit: rounding
+// runs once per subset of the statistics.
 double PowerOfTen(int digit)
 {
-    const std::string text = "1e" + std::to_string(digit);
-    return strtod_l(text.c_str(), nullptr, CLocale());
+    static const auto powers = [] {
+        std::array<double, 2 * MaxRoundDigit + 1> p{};
+        for (int d = -MaxRoundDigit; d <= MaxRoundDigit; ++d) {
+            const std::string text = "1e" + std::to_string(d);
+            p[d + MaxRoundDigit] = strtod_l(text.c_str(), nullptr, CLocale());
+        }
+        return p;
+    }();
+    return powers[digit + MaxRoundDigit];
 }
 
 } // namespace
@@ -227,7 +238,7 @@ std::string IntToStr(std::int64_t value)
 
 double RoundTo(long double value, int digit)
 {
-    if (digit < -37 || digit > 37)
+    if (digit < -MaxRoundDigit || digit > MaxRoundDigit)
         throw std::out_of_range("RoundTo digit out of range");
     const long double factor = PowerOfTen(digit);
     volatile long double quotient = value / factor;
