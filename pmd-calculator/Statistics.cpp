@@ -1,7 +1,6 @@
 #include "pmd-calculator/Statistics.h"
 
 #include "vcl/Conversions.h"
-#include "vcl/Exceptions.h"
 #include "vcl/FloatMath.h"
 
 #include <algorithm>
@@ -37,10 +36,22 @@ inline double RoundedRms(double sum)
 // The rounding to 0.01 refuses what does not fit 64 bits, and so does this.
 inline std::int64_t WholeHundredths(double rms)
 {
-    const long double h = std::rint(static_cast<long double>(rms) * 100.0L);
-    if (!(h >= -0x1p63L && h < 0x1p63L))
-        throw EInvalidOp();
-    return static_cast<std::int64_t>(h);
+    return Trunc64(std::rint(static_cast<long double>(rms) * 100.0L));
+}
+
+// Steps the first `size` positions of a subset to the next one in lexicographic
+// order; returns the first position that changed, or -1 after the last one.
+inline int StepCombination(TCombinationIndex& c, int size)
+{
+    int j = size - 1;
+    while (j >= 0 && c[j] == j + LastStart)
+        --j;
+    if (j < 0)
+        return -1;
+    ++c[j];
+    for (int k = j + 1; k < size; ++k)
+        c[k] = c[k - 1] + 1;
+    return j;
 }
 
 // RoundedRms is a non-decreasing step function of the sum: a sum that lies between
@@ -177,14 +188,9 @@ void ForEachSubsetSum(const TMeasuredValues& values, Visit&& visit)
         for (std::size_t i = 0; i < leaves.Offset.size(); ++i)
             visit(AddSquare(from[leaves.Parent[i]], Square(tail[leaves.Offset[i]])));
 
-        int j = HeadSize - 1;
-        while (j >= 0 && c[j] == j + LastStart)
-            --j;
+        const int j = StepCombination(c, HeadSize);
         if (j < 0)
             return;
-        ++c[j];
-        for (int k = j + 1; k < HeadSize; ++k)
-            c[k] = c[k - 1] + 1;
         for (int k = j; k < HeadSize; ++k)
             prefix[k + 1] = AddSquare(prefix[k], Square(values[c[k]]));
     }
@@ -351,15 +357,7 @@ TCombinationIndex FirstCombination()
 
 bool NextCombination(TCombinationIndex& c)
 {
-    int j = SubsetSize - 1;
-    while (j >= 0 && c[j] == j + LastStart)
-        --j;
-    if (j < 0)
-        return false;
-    ++c[j];
-    for (int k = j + 1; k < SubsetSize; ++k)
-        c[k] = c[k - 1] + 1;
-    return true;
+    return StepCombination(c, SubsetSize) >= 0;
 }
 
 std::vector<double> SubsetSumsPlain(const TMeasuredValues& values)
