@@ -28,11 +28,6 @@ int BarHeight(std::int32_t count, std::int32_t highest, int height)
     return std::max(h, 1);
 }
 
-QRgb ToRgb(TColor c)
-{
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 } // namespace
 
 std::unique_ptr<TBitmap> DrawHistogram(const std::vector<std::int32_t>& binCounts, int mode,
@@ -58,8 +53,8 @@ std::unique_ptr<TBitmap> DrawHistogram(const std::vector<std::int32_t>& binCount
     for (int x = modal.First; x < modal.Last; ++x)
         red[x] = BarHeight(binCounts[mode], highest, height);
 
-    const QRgb blueRgb = ToRgb(clBlue);
-    const QRgb redRgb = ToRgb(clRed);
+    const QRgb blueRgb = ColorToRgb(clBlue);
+    const QRgb redRgb = ColorToRgb(clRed);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(bitmap->Image.scanLine(y));
         const int fromBottom = height - y;
