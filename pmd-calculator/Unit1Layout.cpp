@@ -66,14 +66,19 @@ TStringGrid* MakeGrid(TComponent* owner, TControl* parent, const std::string& na
     return grid;
 }
 
-TGroupBox* MakeGroup(TComponent* owner, TControl* parent, const std::string& name, const std::string& caption,
-                     int left, int top, int width, int height)
+// A control with a caption at a fixed place and size: groups and buttons.
+template <class T>
+T* MakeCaptioned(TComponent* owner, TControl* parent, const std::string& name, const std::string& caption,
+                 int left, int top, int width, int height)
 {
-    auto* group = Make<TGroupBox>(owner, parent, name);
-    group->SetCaption(caption);
-    group->SetBounds(left, top, width, height);
-    return group;
+    auto* control = Make<T>(owner, parent, name);
+    control->SetCaption(caption);
+    control->SetBounds(left, top, width, height);
+    return control;
 }
+
+constexpr auto MakeGroup = MakeCaptioned<TGroupBox>;
+constexpr auto MakeButton = MakeCaptioned<TButton>;
 
 TTabSheet* MakePage(TComponent* owner, TPageControl* pages, const std::string& name, const std::string& caption)
 {
@@ -92,15 +97,6 @@ TPageControl* MakePageControl(TComponent* owner, TControl* parent, const std::st
     pages->SetBounds(0, 0, width, height);
     pages->SetAlign(alClient);
     return pages;
-}
-
-TButton* MakeButton(TComponent* owner, TControl* parent, const std::string& name, const std::string& caption,
-                    int left, int top, int width, int height)
-{
-    auto* button = Make<TButton>(owner, parent, name);
-    button->SetCaption(caption);
-    button->SetBounds(left, top, width, height);
-    return button;
 }
 
 TEdit* MakeEdit(TComponent* owner, TControl* parent, const std::string& name, const std::string& text,
