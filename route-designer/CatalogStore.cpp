@@ -38,7 +38,12 @@ void ShowLastCatalogEntry(TForm* caller) {
     ShowRecordInColumn(*Catalog[CatalogLast()], Form2->seznam1, CatalogLast());
 }
 
-void RemoveLastCatalogEntry(TForm2* form) { RemoveLastRecord(Catalog, form->seznam1, "Databáze je prázdná"); }
+namespace {
+const char* const EmptyCatalogText = "Databáze je prázdná";
+}  // namespace
+
+void RemoveLastCatalogEntry(TForm2* form) { RemoveLastRecord(Catalog, form->seznam1, EmptyCatalogText); }
+void RemoveAllCatalogEntries(TForm2* form) { RemoveAllRecords(Catalog, form->seznam1, EmptyCatalogText); }
 
 void LoadCatalogFile(TForm2* form, const std::string& fileName) {
     if (!LoadStoreFromFile(Catalog, form->seznam1, fileName)) return;

@@ -56,6 +56,8 @@ void ShowLastCatalogEntry(TForm* caller);
 // Removes the last entry and blanks its column; warns "Databáze je prázdná" on an
 // empty catalogue. The caller lowers the column count.
 void RemoveLastCatalogEntry(TForm2* form);
+// Removes every entry from the last to the first and leaves two grid columns.
+void RemoveAllCatalogEntries(TForm2* form);
 // Replaces the catalogue by the file's entries; the grid comes with two columns.
 void LoadCatalogFile(TForm2* form, const std::string& fileName);
 // Writes the catalogue to the file after the notice "Uloženo".

@@ -24,7 +24,12 @@ void ShowLastRouteElement(TForm* caller) {
     ShowRecordInColumn(*Route[RouteLast()], Form1->seznam, RouteLast());
 }
 
-void RemoveLastRouteElement(TForm1* form) { RemoveLastRecord(Route, form->seznam, "Seznam je prázdný"); }
+namespace {
+const char* const EmptyRouteText = "Seznam je prázdný";
+}  // namespace
+
+void RemoveLastRouteElement(TForm1* form) { RemoveLastRecord(Route, form->seznam, EmptyRouteText); }
+void RemoveAllRouteElements(TForm1* form) { RemoveAllRecords(Route, form->seznam, EmptyRouteText); }
 
 void LoadRouteFile(TForm1* form, const std::string& fileName) {
     if (!LoadStoreFromFile(Route, form->seznam, fileName)) return;

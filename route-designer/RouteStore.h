@@ -50,6 +50,8 @@ void ShowLastRouteElement(TForm* caller);
 // Removes the last element and blanks its column; warns "Seznam je prázdný" on an
 // empty route. The caller lowers the column count.
 void RemoveLastRouteElement(TForm1* form);
+// Removes every element from the last to the first and leaves two grid columns.
+void RemoveAllRouteElements(TForm1* form);
 // Replaces the route by the file's elements; the grid comes with two columns.
 void LoadRouteFile(TForm1* form, const std::string& fileName);
 // Writes the route to the file after the notice "Uloženo".

@@ -36,6 +36,18 @@ void RemoveLastRecord(TRecordStore<TRecord>& store, TStringGrid* grid, const std
     BlankColumn(grid, store.End());
 }
 
+// Removes every record from the last to the first, lowering the grid to two columns;
+// an empty store only warns with emptyText.
+template <class TRecord>
+void RemoveAllRecords(TRecordStore<TRecord>& store, TStringGrid* grid, const std::string& emptyText) {
+    while (grid->ColCount() > 2) {
+        RemoveLastRecord(store, grid, emptyText);
+        grid->SetColCount(grid->ColCount() - 1);
+    }
+    // Takes the record of column 1, or warns that the store was empty already.
+    RemoveLastRecord(store, grid, emptyText);
+}
+
 // Replaces the store by the file's records and grows the grid, handed over with two
 // columns, by one column for each record after the first. False, after the warning
 // "nelze otevrit", when the file cannot be opened; store and grid are then untouched.

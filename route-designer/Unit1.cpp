@@ -166,12 +166,7 @@ void TForm1::ClearGraphs() {
 }
 
 void TForm1::EmptyRoute() {
-    while (seznam->ColCount() > 2) {
-        RemoveLastRouteElement(this);
-        seznam->SetColCount(seznam->ColCount() - 1);
-    }
-    // Takes the element of column 1, or warns that the route was empty already.
-    RemoveLastRouteElement(this);
+    RemoveAllRouteElements(this);
     RouteGridColumns = seznam->ColCount();
 }
 

@@ -161,11 +161,7 @@ void TForm2::ToolButton2Click(TObject* Sender) {
     if (seznam1->ColCount() == 2) {
         if (otevri->Execute()) LoadCatalogFile(this, otevri->FileName);
     } else if (ConfirmCatalogueDeletion()) {
-        while (seznam1->ColCount() > 2) {
-            RemoveLastCatalogEntry(this);
-            seznam1->SetColCount(seznam1->ColCount() - 1);
-        }
-        RemoveLastCatalogEntry(this);
+        RemoveAllCatalogEntries(this);
         if (otevri->Execute()) LoadCatalogFile(this, otevri->FileName);
     }
     FillKindCombos(this);
