@@ -103,7 +103,6 @@ TEdit* MakeEdit(TComponent* owner, TControl* parent, const std::string& name, co
                 int left, int top, int width)
 {
     auto* edit = Make<TEdit>(owner, parent, name);
-    edit->SetColor(clWindow);
     edit->SetText(text);
     edit->SetBounds(left, top, width, 21);
     return edit;
@@ -136,7 +135,6 @@ void TForm1::BuildStatisticsPages()
     GroupBox5 = MakeGroup(this, TabSheet4, "GroupBox5", "", 8, 4, 641, 381);
     MakeLabel(this, GroupBox5, "", "Naměřené PMD hodnoty:", 16, 20, fsBold);
     hod_soub = Make<TMemo>(this, GroupBox5, "hod_soub");
-    hod_soub->SetColor(clWindow);
     hod_soub->ReadOnly = true;
     hod_soub->ScrollBars = ssVertical;
     hod_soub->SetBounds(16, 38, 209, 329);
@@ -146,7 +144,6 @@ void TForm1::BuildStatisticsPages()
     MakeLabel(this, GroupBox5, "", "Přenosová rychlost", 248, 136, fsBold);
     ComboBox2 = Make<TComboBox>(this, GroupBox5, "ComboBox2");
     ComboBox2->Style = csDropDownList;
-    ComboBox2->SetColor(clWindow);
     ComboBox2->SetItems({"55Mbps ", "155Mbps", "622Mbps", "1,2Gbps", "2,5Gbps ", "10Gbps", "40Gbps"});
     ComboBox2->SetItemIndex(0);
     ComboBox2->SetBounds(248, 152, 121, 21);
