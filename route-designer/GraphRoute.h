@@ -1,20 +1,21 @@
 #pragma once
 // Reads the route grid the way the graphs need it: column 1 the source, the last
 // column the detector, the columns between them the middle elements.
+#include "route-designer/RouteStore.h"
 #include <string>
 
 class TStringGrid;
 
-// Grid rows the graphs read.
+// Grid rows the graphs read: route field k stands in row k + 1.
 enum TRouteRow {
-    RowKind = 1,
-    RowAttenuation = 4,
-    RowGain = 5,
-    RowSpectralWidth = 6,
-    RowPmd = 7,
-    RowCd = 8,
-    RowFibreLength = 9,
-    RowSensitivity = 10,
+    RowKind = rfKind + 1,
+    RowAttenuation = rfAttenuation + 1,
+    RowGain = rfGain + 1,
+    RowSpectralWidth = rfSpectralWidth + 1,
+    RowPmd = rfPmdCoefficient + 1,
+    RowCd = rfCdCoefficient + 1,
+    RowFibreLength = rfFibreLength + 1,
+    RowSensitivity = rfSensitivity + 1,
 };
 
 inline const std::string KindSource = "Zdroj";

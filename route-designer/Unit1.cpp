@@ -1,5 +1,6 @@
 #include "route-designer/Unit1.h"
 #include "route-designer/ControlFactory.h"
+#include "route-designer/GraphRoute.h"
 #include "route-designer/Graphs.h"
 #include "route-designer/KindCombos.h"
 #include "route-designer/RouteAppend.h"
@@ -227,8 +228,7 @@ void TForm1::ToolButton10Click(TObject* Sender) {
 void TForm1::ToolButton11Click(TObject* Sender) {
     (void)Sender;
     // A route starts at its source and ends at its detector; one column is never both.
-    bool complete = seznam->Cell(1, 1) == "Zdroj" && seznam->Cell(seznam->ColCount() - 1, 1) == "Detektor";
-    if (!complete) {
+    if (!RouteIsComplete(*seznam)) {
         Application->MessageBox("Trasa není úplná", "", MB_OK | MB_ICONWARNING);
         return;
     }

@@ -9,8 +9,6 @@ namespace {
 // The main window's Image2 and Image3.
 constexpr int W = 305, H = 273;
 
-using TDraw = void (*)(const TStringGrid&, TImage&, const TGraphTarget&, double*);
-
 std::vector<TCanvasOp> DrawCd(RouteBuilder& route, double* atEnd = nullptr)
 {
     RecordedImage image(W, H);
