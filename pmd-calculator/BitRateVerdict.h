@@ -1,7 +1,8 @@
 #pragma once
 // Whether a fibre of a given length carries a bit rate at the evaluated PMDq,
-// and the longest link the rate allows. The caller shows the verdict texts.
+// and the longest link the rate allows, and the texts of the verdict.
 #include <cstdint>
+#include <string>
 
 struct TBitRateLimit {
     double MaxDgd;    // the largest DGD the rate tolerates [ps]
@@ -23,3 +24,8 @@ int FallbackRate(long double dgd, int rate);
 // (MaxDgd20 * 20 / PMDq)^2 in extended precision, truncated toward zero [km].
 // EZeroDivide when PMDq is 0; EInvalidOp when the length does not fit 64 bits.
 std::int64_t MaxLinkLength(double pmdq, int rate);
+
+// The verdict texts with the longest link and the fallback rate filled in; the
+// window starts with placeholders in their place.
+std::string RateMetText(const std::string& lmax);
+std::string RateNotMetText(const std::string& lmax, const std::string& fallback);

@@ -81,12 +81,6 @@ void TForm1::Button2Click(TObject*)
     // PMDq 0 fails here, after the verdict is shown and before the captions change.
     const std::string lmax = IntToStr(MaxLinkLength(st.PMDq, rate));
 
-    podminka1->SetCaption("Optické vlákno splňuje zvolenou přenosovou rychlost. Tyto parametry vlákna "
-                          "umožňují maximální délku spoje " +
-                          lmax + " km.");
-    // Line feed, then carriage return: the caption keeps this order.
-    podminka2->SetCaption("Optické vlákno nesplňuje zvolenou přenosovou rychlost. Snižte buďto délku "
-                          "vlákna na " +
-                          lmax + " km," + "\n\r" + "nebo maximální přenosovou rychlost na " +
-                          (fallback >= 0 ? ComboBox2->Items()[fallback] : std::string()));
+    podminka1->SetCaption(RateMetText(lmax));
+    podminka2->SetCaption(RateNotMetText(lmax, fallback >= 0 ? ComboBox2->Items()[fallback] : std::string()));
 }

@@ -1,5 +1,6 @@
 // The form description of the calculator's window: every page and control with
 // its settings and geometry. Events are wired in Unit1.cpp.
+#include "pmd-calculator/BitRateVerdict.h"
 #include "pmd-calculator/Unit1.h"
 
 namespace {
@@ -166,14 +167,8 @@ void TForm1::BuildStatisticsPages()
     Label23 = MakeLabel(this, TabSheet5, "Label23", "PMDq", 24, 24, fsBold, 10);
     MakeLabel(this, TabSheet5, "", "[ps/√km]", 150, 24, fsBold, 10);
     MakeLabel(this, TabSheet5, "", "Poznámka:", 24, 64, fsBold);
-    podminka1 = MakeLabel(this, TabSheet5, "podminka1",
-                          "Optické vlákno splňuje zvolenou přenosovou rychlost. Tyto parametry vlákna "
-                          "umožňují maximální délku spoje XXX km.",
-                          24, 84);
-    podminka2 = MakeLabel(this, TabSheet5, "podminka2",
-                          "Optické vlákno nesplňuje zvolenou přenosovou rychlost. Snižte buďto délku "
-                          "vlákna na XXX km,\n\rnebo maximální přenosovou rychlost na YYY",
-                          24, 84);
+    podminka1 = MakeLabel(this, TabSheet5, "podminka1", RateMetText("XXX"), 24, 84);
+    podminka2 = MakeLabel(this, TabSheet5, "podminka2", RateNotMetText("XXX", "YYY"), 24, 84);
     for (TLabel* verdict : {podminka1, podminka2}) {
         verdict->AutoSize = false;
         verdict->SetBounds(24, 84, 609, 60);
