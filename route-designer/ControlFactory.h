@@ -1,6 +1,7 @@
 #pragma once
-// How the windows lay out their controls: each one created on its parent, named as
-// the form designer names it and placed at its bounds, in one call.
+// How the windows lay out their controls and file dialogs: each one created, named
+// as the form designer names it and set up (a control at its bounds) in one call.
+#include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 #include <string>
 
@@ -18,4 +19,15 @@ inline TLabel* NewLabel(TComponent* owner, TControl* parent, const std::string& 
     auto* label = NewControl<TLabel>(owner, parent, name, left, top, width, height);
     label->SetCaption(caption);
     return label;
+}
+
+// An open or save dialog for one kind of file.
+template <class TDialog>
+TDialog* NewFileDialog(TComponent* owner, const std::string& name, const std::string& filter,
+                       const std::string& extension) {
+    auto* dialog = new TDialog(owner);
+    dialog->Name = name;
+    dialog->Filter = filter;
+    dialog->DefaultExt = extension;
+    return dialog;
 }

@@ -38,14 +38,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     Memo1 = NewControl<TMemo>(this, this, "Memo1", 56, 654, 667, 78);
     Memo1->MaxLength = 550;
 
-    otevri = new TOpenDialog(this);
-    otevri->Name = "otevri";
-    otevri->Filter = RouteFileFilter;
-    otevri->DefaultExt = RouteFileExtension;
-    uloz = new TSaveDialog(this);
-    uloz->Name = "uloz";
-    uloz->Filter = RouteFileFilter;
-    uloz->DefaultExt = RouteFileExtension;
+    otevri = NewFileDialog<TOpenDialog>(this, "otevri", RouteFileFilter, RouteFileExtension);
+    uloz = NewFileDialog<TSaveDialog>(this, "uloz", RouteFileFilter, RouteFileExtension);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     ToolButton1->OnClick = [this](TObject* s) { ToolButton1Click(s); };

@@ -43,14 +43,8 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     BitBtn1->SetCaption("Zavřít");
     BitBtn1->Glyph = "window-close";
 
-    otevri = new TOpenDialog(this);
-    otevri->Name = "otevri";
-    otevri->Filter = CatalogFileFilter;
-    otevri->DefaultExt = CatalogFileExtension;
-    uloz = new TSaveDialog(this);
-    uloz->Name = "uloz";
-    uloz->Filter = CatalogFileFilter;
-    uloz->DefaultExt = CatalogFileExtension;
+    otevri = NewFileDialog<TOpenDialog>(this, "otevri", CatalogFileFilter, CatalogFileExtension);
+    uloz = NewFileDialog<TSaveDialog>(this, "uloz", CatalogFileFilter, CatalogFileExtension);
 
     BindEvents();
 }
