@@ -3,22 +3,12 @@
 #include "route-designer/AttenuationGraph.h"
 #include "route-designer/DispersionGraphs.h"
 #include "route-designer/GraphRoute.h"
+#include "route-designer/Protocol.h"
 #include "route-designer/Unit1.h"
 #include "route-designer/Unit6.h"
 #include "route-designer/Unit7.h"
 #include "route-designer/Unit8.h"
 #include "vcl/Forms.h"
-
-namespace {
-
-// The folder "Protokol" of the program's directory; it is not created here.
-std::string PictureFolder()
-{
-    const std::string& exe = Application->ExeName();
-    return exe.substr(0, exe.rfind('/') + 1) + "Protokol/";
-}
-
-} // namespace
 
 void DrawGraphs(TForm1* form)
 {
@@ -35,7 +25,8 @@ void DrawGraphs(TForm1* form)
     DrawAttenuationZoom(Form6);
     DrawDispersionZoom(Form7);
     DrawPmdZoom(Form8);
-    const std::string folder = PictureFolder();
+    // The folder "Protokol" of the program's directory; it is not created here.
+    const std::string folder = ProtocolFolder();
     Form6->utlum->Picture().SaveToFile(folder + "att.bmp");
     Form7->chrom->Picture().SaveToFile(folder + "cd.bmp");
     Form8->vid->Picture().SaveToFile(folder + "pmd.bmp");

@@ -157,7 +157,7 @@ std::string ProtocolPage(TForm1* form) {
 
 }  // namespace
 
-std::string ProtocolPath() {
+std::string ProtocolFolder() {
     // The program's directory: up to its last slash, one that ends the name not counted.
     const std::string& exe = Application->ExeName();
     std::size_t keep = 0;
@@ -166,8 +166,10 @@ std::string ProtocolPath() {
             keep = i;
             break;
         }
-    return exe.substr(0, keep) + "Protokol/Protokol.html";
+    return exe.substr(0, keep) + "Protokol/";
 }
+
+std::string ProtocolPath() { return ProtocolFolder() + "Protokol.html"; }
 
 void WriteProtocol(TForm1* form) {
     const std::string path = ProtocolPath();

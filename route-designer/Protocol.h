@@ -5,6 +5,8 @@
 
 class TForm1;
 
+// "Protokol/" in the program's directory: the page and the graph pictures go there.
+std::string ProtocolFolder();
 // "Protokol/Protokol.html" in the program's directory.
 std::string ProtocolPath();
 
