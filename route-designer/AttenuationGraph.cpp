@@ -85,6 +85,13 @@ void DrawAttenuationGraph(const TStringGrid& grid, TImage& image, const TGraphTa
     frame.DrawKilometreTicks(kilometres);
     if (atEnd)
         *atEnd = StoreDouble(FDiv(frame.Hh - static_cast<long double>(y), frame.YScale));
-    for (std::int32_t v = Trunc32(min); v <= max; v += 10)
+    DrawAttenuationValueTicks(frame, min, max);
+}
+
+void DrawAttenuationValueTicks(TGraphFrame& frame, double min, double max)
+{
+    // A counter as wide as 32 bits would wrap round past a top level near its end
+    // and never leave the loop.
+    for (std::int64_t v = Trunc32(min); v <= max; v += 10)
         frame.DrawValueTick(v, IntToStr(v));
 }

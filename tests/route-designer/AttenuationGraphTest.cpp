@@ -1,5 +1,6 @@
 #include "GraphTestSupport.h"
 #include "route-designer/AttenuationGraph.h"
+#include "route-designer/GraphFrame.h"
 #include "vcl/Exceptions.h"
 #include <gtest/gtest.h>
 
@@ -103,6 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { RouteBuilder r; r.Source("10").Fibre("10", "5").Detector("-30"); return r; },
                    {"-40", "-30", "-20", "-10", "0", "10", "20"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Levels at the end of the 32-bit range: the ticks stop at max instead of wrapping
+// round past it (a gain of two thousand million dB reaches there).
+TEST(AttenuationValueTicks, EndPastTheThirtyTwoBitRange)
+{
+    RecordedImage image(W, H);
+    TGraphFrame frame(*image, AttenuationTarget);
+    const double min = 2147483630, max = 2147483660;  // 2^31 - 18 and 2^31 + 12
+    frame.SetYScale(max, min);
+    DrawAttenuationValueTicks(frame, min, max);
+    EXPECT_EQ(LabelsAt(image.Ops, 0),
+              (std::vector<std::string>{"2147483630", "2147483640", "2147483650", "2147483660"}));
+}
 
 struct KilometreCase {
     const char* Name;
