@@ -57,6 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"Nanoseconds", {4, 0.25, 208.640625, 434, true}, 30, {30, 117}, "0, Y:1,23"},
         // (200 - 508.640625) x 400 = -123456.25: -1.23 ns, the division truncating toward zero.
         ReadoutCase{"NegativeNanoseconds", {4, 0.25, -508.640625, 434, true}, 30, {30, 17}, "0, Y:-1,23"},
+        // Kilometres and values past the 32-bit range: the scales are powers of two,
+        // so q and the value are exact (q = -1 x 2^32, 21700 x 2^30 hundredths).
+        ReadoutCase{"KilometreBeyondThirtyTwoBits", {0x1p-32, 1, 0, 434, false}, 25, {24, 217}, "-4294967296, Y:0"},
+        ReadoutCase{"ValueBeyondThirtyTwoBits", {4, 0x1p-30, 0, 434, false}, 25, {25, 0}, "0, Y:233001975808"},
+        // Past the 64-bit range the read-out stops at its ends instead of failing.
+        ReadoutCase{"KilometreAtTheTopOfSixtyFourBits", {1e-300, 1, 0, 434, false}, 25, {26, 217},
+                    "9223372036854775807, Y:0"},
+        ReadoutCase{"KilometreAtTheBottomOfSixtyFourBits", {1e-300, 1, 0, 434, false}, 25, {24, 217},
+                    "-9223372036854775808, Y:0"},
         // Scales of 0 are those of a window not drawn yet: no read-out instead of an error.
         ReadoutCase{"NotDrawn", {}, 25, {100, 100}, std::nullopt},
         ReadoutCase{"NoValueScale", {4, 0, 0, 434, false}, 25, {100, 100}, std::nullopt}),
@@ -141,4 +150,30 @@ TEST_F(ZoomReadoutTest, HandlersBeforeAnyDrawingShowNothing)
     EXPECT_EQ(Form6->StatusBar1->SimpleText(), "");
     EXPECT_EQ(Form7->StatusBar1->SimpleText(), "");
     EXPECT_EQ(Form8->StatusBar1->SimpleText(), "");
+}
+
+// A fibre of -1173170317312,125 km makes q = 1 / XScale fall just below -2^31 at the
+// pixel right of the axis, where the nearest kilometre lies one further down. Its
+// route cannot be drawn as a whole, but opened after a drawing, the zoom button
+// still draws its attenuation graph.
+TEST_F(ZoomReadoutTest, AbsurdLengthReadsWithoutOverflow)
+{
+    RouteBuilder sample = SampleRoute();
+    Open(sample);
+    Draw();
+    RouteBuilder route;
+    route.Source("0").Fibre("-1173170317312,125").Detector("-30");
+    User.ExpectBox("Tímto vymažete stávající optickou trasu a načtete novou ze souboru, opravdu chcete pokračovat ?",
+                   IDYES);
+    Open(route);
+    User.Boxes.clear();
+
+    std::string text;
+    User.ExpectModal("Form6", [&](TForm&) {
+        Form6->utlum->UserMouseMove(26, 217);
+        text = Form6->StatusBar1->SimpleText();
+    });
+    Form1->SpeedButton2->UserClick();
+    EXPECT_TRUE(User.Boxes.empty());
+    EXPECT_EQ(text, Prefix + "-2147483649, Y:-15");
 }
