@@ -5,5 +5,6 @@
 #include <optional>
 #include <string>
 
-// Nothing when the file cannot be opened or read.
+// Nothing when the path names no regular file that can be opened (a folder, a
+// device, a pipe), or when the reading fails.
 std::optional<std::string> ReadValuesFile(const std::string& path);

@@ -4,29 +4,26 @@
 #include "route-designer/RecordStore.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Forms.h"
+#include "vcl/RegularFile.h"
 #include "vcl/Windows.h"
-#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <type_traits>
 
 // Replaces the store's records by the file's. A trailing part shorter than a record,
-// and anything after a failed read, is dropped. False when the file cannot be opened
-// for reading; the store is then untouched.
+// and anything after a failed read, is dropped. False when the path names no regular
+// file that can be opened for reading (a folder, a device, a pipe); the store is then
+// untouched.
 template <class TRecord>
 bool ReadRecordFile(const std::string& path, TRecordStore<TRecord>& store) {
     static_assert(std::is_trivially_copyable_v<TRecord>);
-    std::error_code ec;
-    // A folder is no record file, although the stream would open it here.
-    if (std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return false;
+    TRegularFile in(path);
+    if (!in.IsOpen()) return false;
     store.Clear();
-    while (!in.eof()) {
+    for (;;) {
         auto record = std::make_unique<TRecord>();  // every byte zero, so every length 0
-        if (!in.read(reinterpret_cast<char*>(record.get()), sizeof(TRecord))) break;
+        if (!in.ReadExactly(record.get(), sizeof(TRecord))) break;
         store.Append(std::move(record));
     }
     return true;

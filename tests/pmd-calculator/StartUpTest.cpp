@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -149,10 +151,22 @@ TEST_F(LoadValuesFileTest, ALaterLoadReplacesTheListAndAFileThatCannotBeOpenedLe
     EXPECT_EQ(Form1->hod_soub->Lines(), (std::vector<std::string>{"0,5"}));
     Form1->LoadValuesFile(env.Dir() + "/missing.txt");
     EXPECT_EQ(Form1->hod_soub->Lines(), (std::vector<std::string>{"0,5"}));
-    // A folder opens like a file on this platform but is none.
-    Form1->LoadValuesFile(env.Dir() + "/Obrazky");
-    EXPECT_EQ(Form1->hod_soub->Lines(), (std::vector<std::string>{"0,5"}));
+    // A folder opens like a file on this platform but is none; a device never ends,
+    // and a pipe without a writer would block at the opening.
+    ASSERT_EQ(mkfifo((env.Dir() + "/pipe.txt").c_str(), 0600), 0);
+    for (const std::string& path : {env.Dir() + "/Obrazky", std::string("/dev/zero"), env.Dir() + "/pipe.txt"}) {
+        Form1->LoadValuesFile(path);
+        EXPECT_EQ(Form1->hod_soub->Lines(), (std::vector<std::string>{"0,5"})) << path;
+    }
     EXPECT_TRUE(user.Boxes.empty());
+}
+
+TEST_F(LoadValuesFileTest, AStartUpFileThatIsAPipeCountsAsMissing)
+{
+    ASSERT_EQ(mkfifo((env.Dir() + "/hodnoty.txt").c_str(), 0600), 0);
+    StartWithPicture();
+    EXPECT_TRUE(user.Boxes.empty());
+    EXPECT_EQ(Form1->hod_soub->LineCount(), 0);
 }
 
 using PresetTest = PolmeraFixture;

@@ -7,6 +7,7 @@
 #include "route-designer/Unit2.h"
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -168,7 +169,10 @@ TEST_P(TwinFileTest, LoadOfAnUnreadableFileWarnsAndKeepsEverything) {
     LoadFixture(3);
     std::int32_t routeGridColumns = RouteGridColumns;
     std::filesystem::create_directory(PathOf("folder"));
-    for (const std::string& path : {PathOf(FileName("missing")), PathOf("folder")}) {
+    ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    // A device never ends and a pipe without a writer would block at the opening.
+    for (const std::string& path : {PathOf(FileName("missing")), PathOf("folder"), std::string("/dev/zero"),
+                                    PathOf("pipe")}) {
         SCOPED_TRACE(path);
         User.Boxes.clear();
         User.ExpectBox("nelze otevrit");

@@ -11,6 +11,8 @@
 #include "route-designer/Unit7.h"
 #include "route-designer/Unit8.h"
 #include "route-designer/WinMain.h"
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +96,17 @@ TEST_F(StartUpTest, StandardCatalogueArrivesAfterTheCatalogueWindowIsEmptied) {
     EXPECT_EQ(Form2->seznam1->Cell(3, 1), "Konektor");  // kind 3 mod 5
     EXPECT_EQ(Form2->seznam1->Cell(3, 2), "c3f0");
     EXPECT_EQ(Form2->seznam1->Cell(3, 11), "c3f9");
+    EXPECT_EQ(User.MessageLoops, 1);
+}
+
+// A pipe in the catalogue's place would block the start-up at its opening.
+TEST_F(StartUpTest, AStandardCatalogueThatIsAPipeCountsAsMissing) {
+    std::filesystem::create_directories(PathOf("Komponenty"));
+    ASSERT_EQ(mkfifo(PathOf("Komponenty/stdkmp.komp").c_str(), 0600), 0);
+    User.ExpectBox("nelze otevrit");
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_EQ(User.Boxes.size(), 1u);
+    EXPECT_EQ(CatalogLast(), 0);
     EXPECT_EQ(User.MessageLoops, 1);
 }
 

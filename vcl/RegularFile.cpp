@@ -1,0 +1,62 @@
+#include "vcl/RegularFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TRegularFile::TRegularFile(const std::string& path)
+{
+    // Without O_NONBLOCK the opening of a pipe waits for a writer, before there is
+    // anything to look at.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    Fd = fd;
+}
+
+TRegularFile::~TRegularFile()
+{
+    if (Fd >= 0)
+        ::close(Fd);
+}
+
+bool TRegularFile::ReadExactly(void* data, std::size_t size)
+{
+    if (Fd < 0)
+        return false;
+    auto* at = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::read(Fd, at, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::optional<std::string> TRegularFile::ReadRest()
+{
+    if (Fd < 0)
+        return std::nullopt;
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(Fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return text;
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+}
