@@ -24,12 +24,14 @@ inline double AddSquare(double sum, long double square)
     return static_cast<double>(sum + square);
 }
 
-// sqrt(sum / 20) in extended precision, rounded to 0.01 by the shared rounding.
+// sqrt(sum / 20) in extended precision, handed to the shared rounding to 0.01,
+// whose parameter is a double: the root is rounded to a double on the way in.
 inline double RoundedRms(double sum)
 {
     if (!std::isfinite(sum))
         FCheck(sum);  // a sum beyond the double range: EOverflow
-    return RoundTo(std::sqrt(static_cast<long double>(sum) / 20.0L), -2);
+    const long double root = std::sqrt(static_cast<long double>(sum) / 20.0L);
+    return RoundTo(static_cast<double>(root), -2);
 }
 
 // An RMS value in whole hundredths, rounded half to even on the extended product.
@@ -54,10 +56,12 @@ inline int StepCombination(TCombinationIndex& c, int size)
     return j;
 }
 
-// RoundedRms is a non-decreasing step function of the sum: a sum that lies between
-// two sums with the same result has that result too. The cache keeps, per step of
-// 0.01, the range of sums seen to give it, so most subsets need no root and no
-// rounding. A hit is exact by that argument; an estimate only picks the entry.
+// RoundedRms is a non-decreasing step function of the sum, as each of its steps
+// (division, root, rounding to a double, rounding to 0.01) keeps the order: a sum
+// that lies between two sums with the same result has that result too. The cache
+// keeps, per step of 0.01, the range of sums seen to give it, so most subsets need
+// no root and no rounding. A hit is exact by that argument; an estimate only picks
+// the entry, and a wrong pick is a miss.
 class TRmsCache {
 public:
     TRmsCache() = default;
@@ -227,7 +231,9 @@ void ForEachSubsetSumPlain(const TMeasuredValues& values, Visit&& visit)
 }
 
 // Counts subsets by whole hundredths over a window that grows to the span seen,
-// so no RMS value needs keeping. A span beyond MaxBinCount stops the counting.
+// so no RMS value needs keeping. The window keeps spare bins for further growth;
+// only the span of the counted values is held against MaxBinCount, as the plain
+// evaluation holds it, and a wider one stops the counting.
 class TBinCounter {
 public:
     void Add(std::int64_t h)
@@ -235,15 +241,18 @@ public:
         if (static_cast<std::uint64_t>(h - Base) >= Counts.size() && !Grow(h))
             return;
         ++Counts[h - Base];
+        Lo = std::min(Lo, h);
+        Hi = std::max(Hi, h);
     }
 
     bool TooWide() const { return Wide; }
+    std::int64_t Lowest() const { return Lo; }
 
-    // The bins from lo to hi, both seen.
-    std::vector<std::int32_t> Take(std::int64_t lo, std::int64_t hi)
+    // The bins from the lowest counted value to the highest.
+    std::vector<std::int32_t> Take()
     {
-        Counts.erase(Counts.begin(), Counts.begin() + (lo - Base));
-        Counts.resize(hi - lo + 1);
+        Counts.erase(Counts.begin(), Counts.begin() + (Lo - Base));
+        Counts.resize(Hi - Lo + 1);
         return std::move(Counts);
     }
 
@@ -257,26 +266,33 @@ private:
             Counts.assign(64, 0);
             return true;
         }
-        const auto size = static_cast<std::int64_t>(Counts.size());
-        const std::int64_t span = std::max(Base + size - 1, h) - std::min(Base, h) + 1;
+        const std::int64_t lo = std::min(Lo, h);
+        const std::int64_t hi = std::max(Hi, h);
+        const std::int64_t span = hi - lo + 1;
         if (span > MaxBinCount) {
             Wide = true;
             Counts = {};
             return false;
         }
+        // Near the limit the spare bins may not fit: the window then has MaxBinCount
+        // bins, which still hold the span.
+        const auto size = static_cast<std::int64_t>(Counts.size());
         const std::int64_t newSize = std::min(std::max(2 * size, span + 64), MaxBinCount);
-        if (h < Base) {
-            const std::int64_t newBase = Base + size - newSize;
-            Counts.insert(Counts.begin(), Base - newBase, 0);
-            Base = newBase;
-        } else {
-            Counts.resize(newSize, 0);
-        }
+        // The spare bins go to the side that grew; bins outside lo..hi are all empty.
+        const std::int64_t newBase = h < Base ? std::min(Base + size, lo + newSize) - newSize
+                                              : std::max(Base, hi - newSize + 1);
+        std::vector<std::int32_t> counts(newSize, 0);
+        std::copy(Counts.begin() + (Lo - Base), Counts.begin() + (Hi - Base + 1), counts.begin() + (Lo - newBase));
+        Counts = std::move(counts);
+        Base = newBase;
         return true;
     }
 
     std::int64_t Base = 0;
     std::vector<std::int32_t> Counts;
+    // The lowest and the highest value counted.
+    std::int64_t Lo = std::numeric_limits<std::int64_t>::max();
+    std::int64_t Hi = std::numeric_limits<std::int64_t>::min();
     bool Wide = false;
 };
 
@@ -303,12 +319,13 @@ TStatistics EvaluatePlain(const TMeasuredValues& values)
     const auto [minIt, maxIt] = std::minmax_element(rms.begin(), rms.end());
     st.Min = *minIt;
     st.Max = *maxIt;
-    st.Lo = WholeHundredths(st.Min);
-    const std::int64_t binCount = WholeHundredths(st.Max) - st.Lo + 1;
+    const std::int64_t lo = WholeHundredths(st.Min);
+    const std::int64_t binCount = WholeHundredths(st.Max) - lo + 1;
     if (binCount > MaxBinCount) {
         st.Status = TStatisticsStatus::SpanTooLarge;
         return st;
     }
+    st.Lo = lo;
     st.BinCounts.assign(binCount, 0);
     for (double r : rms)
         ++st.BinCounts[WholeHundredths(r) - st.Lo];
@@ -321,26 +338,19 @@ TStatistics EvaluateFast(const TMeasuredValues& values)
     TStatistics st;
     st.Min = std::numeric_limits<double>::infinity();
     st.Max = -st.Min;
-    std::int64_t lo = 0, hi = 0;
     TBinCounter counter;
     ForEachSubsetRms(values, [&](double rms, std::int64_t hundredths) {
-        // Hundredths grow with the RMS value, so the extremes share their bins.
-        if (rms < st.Min) {
-            st.Min = rms;
-            lo = hundredths;
-        }
-        if (rms > st.Max) {
-            st.Max = rms;
-            hi = hundredths;
-        }
+        st.Min = std::min(st.Min, rms);
+        st.Max = std::max(st.Max, rms);
         counter.Add(hundredths);
     });
     if (counter.TooWide()) {
         st.Status = TStatisticsStatus::SpanTooLarge;
         return st;
     }
-    st.Lo = lo;
-    st.BinCounts = counter.Take(lo, hi);
+    // Hundredths grow with the RMS value, so the extremes share their bins.
+    st.Lo = counter.Lowest();
+    st.BinCounts = counter.Take();
     FindMode(st);
     return st;
 }

@@ -47,6 +47,7 @@ struct TStatistics {
 
 enum class TSumMethod { Fast, Plain };
 // Subsets, range, bins, mode and PMDq; both methods give the same results. A span of
-// more than MaxBinCount bins gives Status SpanTooLarge with no bins and no PMDq.
+// more than MaxBinCount bins from Min to Max gives Status SpanTooLarge with Min and
+// Max only: no bins and no PMDq.
 // EOverflow and EInvalidOp as the subset RMS values.
 TStatistics EvaluateStatistics(const TMeasuredValues& values, TSumMethod method = TSumMethod::Fast);

@@ -236,12 +236,12 @@ std::string IntToStr(std::int64_t value)
     return std::to_string(value);
 }
 
-double RoundTo(long double value, int digit)
+double RoundTo(double value, int digit)
 {
     if (digit < -MaxRoundDigit || digit > MaxRoundDigit)
         throw std::out_of_range("RoundTo digit out of range");
     const long double factor = PowerOfTen(digit);
-    volatile long double quotient = value / factor;
+    volatile long double quotient = static_cast<long double>(value) / factor;
     const long double rounded = roundevenl(quotient);
     // The rounding goes through a 64-bit integer, which refuses what does not fit.
     if (!(rounded >= -0x1p63L && rounded < 0x1p63L))

@@ -20,8 +20,9 @@ std::string IntToStr(std::int64_t value);
 
 // The value divided by the factor 10^digit (held as a double), the quotient
 // rounded half to even in extended precision, multiplied back; stored as a double.
+// The value is a double: an extended argument is rounded to a double on the way in.
 // EInvalidOp when the rounded quotient does not fit a 64-bit integer; digit in -37..37.
-double RoundTo(long double value, int digit);
+double RoundTo(double value, int digit);
 
 // Fixed-decimal text that always uses a point: halves away from zero, a leading
 // minus for every negative value, also when the digits round to zero ("-0.000").

@@ -244,6 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {527, 0, clRed},
                  {592, 353 - 147, clBlue},  // 38760 / 93024 of 353 rows
                  {592, 353 - 148, clWhite}}},
+        // The extended root of twenty 0,265 is a hair below 0,265, its double above: 0,27;
+        // (0,5 * 20 / 0,27)^2 = 1371,7.
+        RunCase{"AllPointTwoSixFiveRoundsUp", Repeat(26, "0,265"), "10", 5, "0,27", "0,27", "230230", "0,27",
+                true, Met("1371"), NotMet("1371", "10Gbps"), OneFullRedBar},
         // The lower of the tied bins is the mode and red; (2000 / 0,23)^2 = 75614366,7.
         // Six bins: bin b from column ceil(593 b / 6).
         RunCase{"TwoBinsTiedLowerWins", TiedBins, "10", 0, "0,22", "0,27", "81396", "0,23", true,
@@ -258,7 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 353 - 106, clWhite},
                  {296, 352, clWhite},
                  {592, 0, clRed},
-                 {592, 352, clRed}}}),
+                 {592, 352, clRed}}},
+        // 9541850 bins, within the limit: from 156732,26 to 252150,75, the lower of two
+        // bins of 46512 at 218368,95. DGD 690545 meets no rate; (2000 / 218368,95)^2 truncates to 0.
+        RunCase{"WideSpanWithinTheLimit", Repeat(20, "170000") + Repeat(3, "510000") + Repeat(3, "0"), "10", 0,
+                "156732,26", "252150,75", "46512", "218368,95", false, Met("0"), NotMet("0", ""), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- Runs refused before anything is shown ----

@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -21,13 +22,22 @@ TMeasuredValues Filled(double value)
     return v;
 }
 
+// Runs of equal values in file order: {count, value}, ..., 26 values in all.
+TMeasuredValues Runs(std::initializer_list<std::pair<int, double>> runs)
+{
+    TMeasuredValues v{};
+    int k = 0;
+    for (const auto& [count, value] : runs)
+        for (int i = 0; i < count; ++i)
+            v.at(k++) = value;
+    EXPECT_EQ(k, MeasuredValueCount);
+    return v;
+}
+
 // The first `count` values are `first`, the rest `rest`.
 TMeasuredValues TwoValued(int count, double first, double rest)
 {
-    TMeasuredValues v;
-    for (int k = 0; k < MeasuredValueCount; ++k)
-        v[k] = k < count ? first : rest;
-    return v;
+    return Runs({{count, first}, {MeasuredValueCount - count, rest}});
 }
 
 // Three-decimal values as a values file holds them.
@@ -127,8 +137,17 @@ TEST(SubsetRms, SharedPartialSumsGiveEverySumAndRmsBitForBit)
         {"HalfHundredthsAbove", Filled(0.025)},
         // Every RMS value exactly the half hundredth 0,125.
         {"HalfHundredthsExact", Filled(0.125)},
+        // Every root a hair below 0,265 in extended precision, above it as a double.
+        {"RootRoundedToDoubleGoesUp", Filled(0.265)},
         {"AllEqual", Filled(0.1)},
         {"Outlier", TwoValued(25, 1, 3000)},
+        // 9541850 bins, within the limit; the window grows both ways from the first 170000.
+        {"WideSpanWithinTheLimit", Runs({{20, 170000}, {3, 510000}, {3, 0}})},
+        // Exactly MaxBinCount bins, the highest value first or last in the file.
+        {"SpanAtTheLimitLowFirst", TwoValued(25, 20, 447303)},
+        {"SpanAtTheLimitHighFirst", TwoValued(1, 447303, 20)},
+        // One bin more than MaxBinCount: both refuse.
+        {"SpanJustAboveTheLimit", TwoValued(25, 3, 447227)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -136,6 +155,7 @@ TEST(SubsetRms, SharedPartialSumsGiveEverySumAndRmsBitForBit)
         EXPECT_EQ(FirstDifference(SubsetRmsFast(row.Values), SubsetRmsPlain(row.Values)), -1);
         const TStatistics fast = EvaluateStatistics(row.Values, TSumMethod::Fast);
         const TStatistics plain = EvaluateStatistics(row.Values, TSumMethod::Plain);
+        EXPECT_EQ(fast.Status, plain.Status);
         EXPECT_EQ(fast.Min, plain.Min);
         EXPECT_EQ(fast.Max, plain.Max);
         EXPECT_EQ(fast.Lo, plain.Lo);
@@ -161,12 +181,15 @@ TEST(Evaluation, BinsModeAndPMDq)
         {"AllPointOne", Filled(0.1), 10, 1, {{0, 230230}}, 0, 0.1, 0.1, 0.1},
         {"AllPointFive", Filled(0.5), 50, 1, {{0, 230230}}, 0, 0.5, 0.5, 0.5},
         {"AllFiveHundred", Filled(500), 50000, 1, {{0, 230230}}, 0, 500, 500, 500},
-        // The twenty squares of 0,265 sum as doubles to a hair below 20 * 0,265^2, so
-        // the extended root is below 0,265; a root in double would be 0,265 and go up.
-        {"ExtendedRootKeepsTheSumsShortfall", Filled(0.265), 26, 1, {{0, 230230}}, 0, 0.26, 0.26, 0.26},
-        // 0,025 is held a hair above it: the extended quotient stays above 2,5,
-        // where a double one would be 2,5 and go to the even 2.
+        // The twenty squares of 0,265 sum as doubles to a hair below 20 * 0,265^2, and the
+        // extended root 0,26499999999999998676 is below 0,265; handed over as a double
+        // it is 0,26500000000000001332, the double of 0,265, and goes up.
+        {"RootRoundedToDoubleGoesUp", Filled(0.265), 27, 1, {{0, 230230}}, 0, 0.27, 0.27, 0.27},
+        // 0,025 is held a hair above it, and so is the root's double: the extended
+        // quotient stays above 2,5, where a double one would be 2,5 and go to the even 2.
         {"HalfHundredthAboveGoesUp", Filled(0.025), 3, 1, {{0, 230230}}, 0, 0.03, 0.03, 0.03},
+        // The root's double 0,16500000000000000777 is above 0,165: up to 0,17.
+        {"HalfHundredthSixteenAndAHalfGoesUp", Filled(0.165), 17, 1, {{0, 230230}}, 0, 0.17, 0.17, 0.17},
         // k of the six 0,527 in a subset: C(20, 20-k) * C(6, k) subsets of RMS
         // sqrt(((20-k) 0,03^2 + k 0,527^2) / 20): 0,03 0,12 0,17 0,21 0,24 0,26 0,29.
         {"BinsOf3And29Hundredths", TwoValued(20, 0.03, 0.527), 3, 27,
@@ -176,6 +199,20 @@ TEST(Evaluation, BinsModeAndPMDq)
          {{0, 27132}, {1, 81396}, {2, 81396}, {3, 39900}, {4, 399}, {5, 7}}, 1, 0.23, 0.22, 0.27},
         // C(25,20) subsets of 1 only; C(25,19) with 3000: sqrt((19 + 9e6) / 20) = 670,821.
         {"Outlier", TwoValued(25, 1, 3000), 100, 66983, {{0, 53130}, {66982, 177100}}, 66982, 670.82, 1, 670.82},
+        // k of the three 510000 and m of the three 0 in a subset: C(20, 20-k-m) C(3, k) C(3, m)
+        // subsets of RMS 170000 sqrt((20 + 8k - m) / 20), the sums exact. From 156732,26
+        // (k 0, m 3) to 252150,75 (k 3, m 0); k 2, m 3 and k 3, m 2 tie with 46512.
+        {"WideSpanWithinTheLimit", Runs({{20, 170000}, {3, 510000}, {3, 0}}), 15673226, 9541850,
+         {{0, 1140}, {454390, 570}, {896324, 60}, {1326774, 1}, {3333352, 14535}, {3709756, 10260},
+          {4078989, 1710}, {4441445, 60}, {6163669, 46512}, {6492062, 43605}, {6815660, 10260},
+          {7134667, 570}, {8667070, 38760}, {8962114, 46512}, {9253667, 14535}, {9541849, 1140}},
+         6163669, 218368.95, 156732.26, 252150.75},
+        // C(25,20) subsets of 20 only; C(25,19) with 447303: sqrt((19 * 400 + 447303^2) / 20)
+        // = 100019,9934: from 2000 to 10001999 hundredths, exactly MaxBinCount bins.
+        {"SpanAtTheLimit", TwoValued(25, 20, 447303), 2000, MaxBinCount, {{0, 53130}, {9999999, 177100}},
+         9999999, 100019.99, 20, 100019.99},
+        {"SpanAtTheLimitHighFirst", TwoValued(1, 447303, 20), 2000, MaxBinCount, {{0, 53130}, {9999999, 177100}},
+         9999999, 100019.99, 20, 100019.99},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -198,12 +235,24 @@ TEST(Evaluation, BinsModeAndPMDq)
 
 TEST(Evaluation, SpanBeyondTheBinsIsRefusedWithoutBins)
 {
-    // With 1e6 the RMS reaches sqrt((19 + 1e12) / 20) = 223606,8: 22 million bins.
-    const TMeasuredValues values = TwoValued(25, 1, 1e6);
-    for (TSumMethod method : {TSumMethod::Fast, TSumMethod::Plain}) {
-        const TStatistics st = EvaluateStatistics(values, method);
-        EXPECT_EQ(st.Status, TStatisticsStatus::SpanTooLarge);
-        EXPECT_TRUE(st.BinCounts.empty());
+    struct Row {
+        const char* Name;
+        TMeasuredValues Values;
+    } rows[] = {
+        // With 1e6 the RMS reaches sqrt((19 + 1e12) / 20) = 223606,8: 22 million bins.
+        {"FarBeyond", TwoValued(25, 1, 1e6)},
+        // sqrt((19 * 9 + 447227^2) / 20) = 100002,9974: 300 to 10000300 hundredths,
+        // one bin more than MaxBinCount.
+        {"OneBinBeyond", TwoValued(25, 3, 447227)},
+        {"OneBinBeyondHighFirst", TwoValued(1, 447227, 3)},
+    };
+    for (const Row& row : rows) {
+        for (TSumMethod method : {TSumMethod::Fast, TSumMethod::Plain}) {
+            SCOPED_TRACE(std::string(row.Name) + (method == TSumMethod::Fast ? " fast" : " plain"));
+            const TStatistics st = EvaluateStatistics(row.Values, method);
+            EXPECT_EQ(st.Status, TStatisticsStatus::SpanTooLarge);
+            EXPECT_TRUE(st.BinCounts.empty());
+        }
     }
 }
 

@@ -202,7 +202,9 @@ TEST(IntToStr, PlainDecimal)
 
 struct RoundRow {
     const char* Name;
-    long double Value;
+    // What the caller hands over. The parameter is a double, so an extended
+    // argument is rounded to a double on the way in.
+    long double Argument;
     int Digit;
     double Expected;
     const char* Source;
@@ -215,7 +217,7 @@ TEST_P(RoundToRounds, InExtendedPrecision)
 {
     const RoundRow& row = GetParam();
     SCOPED_TRACE(row.Source);
-    EXPECT_EQ(RoundTo(row.Value, row.Digit), row.Expected);
+    EXPECT_EQ(RoundTo(row.Argument, row.Digit), row.Expected);
 }
 
 // Sources "exact": the quotient and the product rounded to 64 bits by hand in exact
@@ -235,20 +237,23 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundToRounds, testing::Values(
              "exact: 9549 times the double 0,01 rounds to 64 bits, then to 53 bits: 95,49000000000001 "
              "(one rounding would give the double 95,49)"},
     RoundRow{"TwelveThreeFour", 12.345, -2, 12.35, "exact: 12,345 is 12,34500000000000064"},
-    RoundRow{"HalfToEvenZero", 0.5L, 0, 0.0, "the rule: ties to even"},
-    RoundRow{"OneAndAHalfToEven", 1.5L, 0, 2.0, "the rule: ties to even"},
-    RoundRow{"TwoAndAHalfToEven", 2.5L, 0, 2.0, "the rule: ties to even"},
-    RoundRow{"NegativeTieToEven", -2.5L, 0, -2.0, "the rule: ties to even"},
-    RoundRow{"HundredsTieDown", 1250.0L, 2, 1200.0, "the rule: 12,5 hundreds to even"},
-    RoundRow{"HundredsTieUp", 1350.0L, 2, 1400.0, "the rule: 13,5 hundreds to even"}),
+    RoundRow{"ExtendedArgumentAsADouble", 0.265L, -2, 0.27,
+             "exact: the extended 0,265 is 0,26499999999999999999 (quotient 26,4999999999999994, 0,26) and "
+             "its double 0,26500000000000001332 (quotient 26,5000000000000008)"},
+    RoundRow{"HalfToEvenZero", 0.5, 0, 0.0, "the rule: ties to even"},
+    RoundRow{"OneAndAHalfToEven", 1.5, 0, 2.0, "the rule: ties to even"},
+    RoundRow{"TwoAndAHalfToEven", 2.5, 0, 2.0, "the rule: ties to even"},
+    RoundRow{"NegativeTieToEven", -2.5, 0, -2.0, "the rule: ties to even"},
+    RoundRow{"HundredsTieDown", 1250.0, 2, 1200.0, "the rule: 12,5 hundreds to even"},
+    RoundRow{"HundredsTieUp", 1350.0, 2, 1400.0, "the rule: 13,5 hundreds to even"}),
     [](const testing::TestParamInfo<RoundRow>& info) { return std::string(info.param.Name); });
 
 TEST(RoundToErrors, WhatNoSixtyFourBitIntegerHolds)
 {
     EXPECT_THROW(RoundTo(NaN, -2), EInvalidOp);
     EXPECT_THROW(RoundTo(Inf, -2), EInvalidOp);
-    EXPECT_THROW(RoundTo(1e30L, -2), EInvalidOp);
-    EXPECT_EQ(RoundTo(9e16L, -2), 9e16);
+    EXPECT_THROW(RoundTo(1e30, -2), EInvalidOp);
+    EXPECT_EQ(RoundTo(9e16, -2), 9e16);
 }
 
 // Fixed-decimal text ------------------------------------------------------------------
