@@ -5,9 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,9 +33,10 @@ void Evaluate(benchmark::State& state, TSumMethod method)
 void BM_EvaluationFast(benchmark::State& state) { Evaluate(state, TSumMethod::Fast); }
 void BM_EvaluationPlain(benchmark::State& state) { Evaluate(state, TSumMethod::Plain); }
 
-constexpr int Repetitions = 9;
-BENCHMARK(BM_EvaluationFast)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EvaluationPlain)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+// The repetitions come from --benchmark_repetitions, 9 unless it is given, so
+// the medians are there to compare.
+BENCHMARK(BM_EvaluationFast)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EvaluationPlain)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 // Keeps the median of each benchmark for the ratio.
 class TMedianReporter : public benchmark::ConsoleReporter {
@@ -51,6 +55,14 @@ public:
 
 int main(int argc, char** argv)
 {
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=9";
+    if (std::none_of(args.begin(), args.end(),
+                     [](const char* a) { return std::strncmp(a, "--benchmark_repetitions", 23) == 0; }))
+        args.push_back(repetitions.data());
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
