@@ -122,29 +122,70 @@ TEST(QtDefaultSuffix, DropsTheWildcardAndTheDot) {
     for (const FilterCase& c : cases) EXPECT_EQ(QtDefaultSuffix(c.filter), QString::fromUtf8(c.expected)) << c.name;
 }
 
-TEST_F(QtInteractionTest, TheSaveDialogShowsTheFilterAndAddsTheDefaultExtension) {
-    TSaveDialog dialog(form);
-    dialog.Filter = "Optická trasa (*.trasa)|*.trasa";
-    dialog.DefaultExt = "*.trasa";
+struct FileDialogCase {
+    const char* name;
+    bool save;
+    const char* filter;
+    const char* defaultExt;
+    const char* nameFilter;
+    const char* suffix;
+    const char* typed;
+    const char* chosen;  // below the working directory
+};
+
+const FileDialogCase FileDialogCases[] = {
+    {"SaveRoute", true, "Optická trasa (*.trasa)|*.trasa", "*.trasa", "Optická trasa (*.trasa)", "trasa", "trasa1",
+     "trasa1.trasa"},
+    {"OpenCatalogue", false, "Komponenty (*.komp)|*.komp", "*.komp", "Komponenty (*.komp)", "komp", "stdkmp",
+     "stdkmp.komp"},
+};
+
+void PrintTo(const FileDialogCase& c, std::ostream* os) { *os << c.name; }
+
+struct FileDialogTest : QtInteractionTest, ::testing::WithParamInterface<FileDialogCase> {};
+
+// Without a desktop (the offscreen platform) Qt's own dialog shows, with the
+// settings a desktop's dialog gets too.
+TEST_P(FileDialogTest, ShowsTheFilterAndFolderAndAddsTheDefaultExtension) {
+    const FileDialogCase& c = GetParam();
+    env.WriteFile("stdkmp.komp", "");
+    TSaveDialog save(form);
+    TOpenDialog open(form);
+    TOpenDialog& dialog = c.save ? save : open;
+    dialog.Filter = c.filter;
+    dialog.DefaultExt = c.defaultExt;
     Show();
-    WhenShown([] {
+    WhenShown([&] {
         auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!fd) return ADD_FAILURE() << "no file dialog is shown";
-        EXPECT_EQ(fd->nameFilters(), QStringList{QString::fromUtf8("Optická trasa (*.trasa)")});
+        EXPECT_TRUE(fd->testOption(QFileDialog::DontUseNativeDialog)) << "Qt's own dialog";
+        EXPECT_EQ(fd->acceptMode(), c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        EXPECT_EQ(fd->nameFilters(), QStringList{QString::fromUtf8(c.nameFilter)});
+        EXPECT_EQ(fd->defaultSuffix(), QString::fromUtf8(c.suffix));
         EXPECT_EQ(fd->directory().absolutePath(), QDir::currentPath());
         auto* name = fd->findChild<QLineEdit*>("fileNameEdit");
-        if (!name) return ADD_FAILURE() << "no file name field";
-        QTest::keyClicks(name, "trasa1");
+        if (!name) {
+            fd->reject();
+            return ADD_FAILURE() << "no file name field";
+        }
+        QTest::keyClicks(name, c.typed);
         QTest::keyClick(name, Qt::Key_Return);
+        if (fd->isVisible()) {
+            fd->reject();
+            ADD_FAILURE() << "the dialog did not take the name";
+        }
     });
     ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, env.Dir() + "/trasa1.trasa");
+    EXPECT_EQ(dialog.FileName, env.Dir() + "/" + c.chosen);
 
     WhenShown([] {
         if (QWidget* fd = QApplication::activeModalWidget()) fd->close();
     });
     EXPECT_FALSE(dialog.Execute()) << "cancelled";
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, FileDialogTest, ::testing::ValuesIn(FileDialogCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ModalFormTest : QtInteractionTest {
     TForm* dialog = nullptr;

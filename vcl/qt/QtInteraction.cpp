@@ -89,6 +89,14 @@ void CentreOnScreen(QWidget* w) {
     w->move(screen->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+// The desktop's own file dialog where it has one; Qt shows its own where the desktop
+// offers none. The platforms without a desktop get Qt's own always, as a native one
+// could not be shown there.
+bool NativeFileDialogs() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 }  // namespace
 
 int QtInteraction::ShowBox(const TBoxRequest& box) {
@@ -141,7 +149,7 @@ QString QtDefaultSuffix(const std::string& defaultExt) {
 
 std::optional<std::string> QtInteraction::ChooseFile(const TOpenDialog& dialog, bool save) {
     QFileDialog fd(OwnerWindow(), QtText(dialog.Title));
-    fd.setOption(QFileDialog::DontUseNativeDialog);
+    fd.setOption(QFileDialog::DontUseNativeDialog, !NativeFileDialogs());
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QString filter = QtFileFilter(dialog.Filter);
