@@ -1,7 +1,20 @@
 # Sourced by ./run and ./test: installs what a fresh Debian machine lacks, then builds.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${BUILD_DIR:-$ROOT/build}"
+# SANITIZE=1 builds into its own folder with AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE="${SANITIZE:-0}"
+if [ "$SANITIZE" = 1 ]; then
+  BUILD="${BUILD_DIR:-$ROOT/build-sanitize}"
+  CMAKE_OPTIONS=(-DFIBRELAB_SANITIZE=ON)
+  # Leaks count as failures, but not those of the system's libraries (tests/lsan.supp);
+  # the discovery of the tests at build time runs under the same options.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+  export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+  BUILD="${BUILD_DIR:-$ROOT/build}"
+  CMAKE_OPTIONS=(-DFIBRELAB_SANITIZE=OFF)
+fi
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
@@ -24,7 +37,7 @@ BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgtest-dev libgmock-dev libbenchma
 RUN_PACKAGES=(qt6-qpa-plugins libqt6svg6 adwaita-icon-theme fonts-liberation2 xdg-utils qt6-translations-l10n)
 
 configure() {
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CMAKE_OPTIONS[@]}" >/dev/null
 }
 
 # The conversion tests show that the machine's own locale changes nothing; they
