@@ -70,7 +70,9 @@ TEST_F(MemoWrapTest, AWordLongerThanTheLineIsBrokenInsideIt) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         letters += lines[i].size();
         EXPECT_LE(Pixels(lines[i]), 661);
-        if (i + 1 < lines.size()) EXPECT_GT(Pixels(lines[i] + "W"), 661);
+        if (i + 1 < lines.size()) {
+            EXPECT_GT(Pixels(lines[i] + "W"), 661);
+        }
     }
     EXPECT_EQ(letters, 200u);
 }
