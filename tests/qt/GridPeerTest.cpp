@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -233,19 +234,33 @@ TEST_F(GridPeerTest, PaintsTheControlsCellsAndShadesTheFixedOnes) {
     EXPECT_EQ(PixelsOtherThan(3, 2, Qt::white), 0);
 }
 
-TEST_F(GridPeerTest, ScrollsToAFarColumnAndKeepsTheFixedColumn) {
+// A selection that the program sets is marked where it lies, in view or not; the
+// user's keys and clicks bring the current cell into view.
+TEST_F(GridPeerTest, OnlyTheUsersMovesScrollTheGrid) {
     grid->SetColCount(1000);
-    grid->DefaultColWidth = ColWidth;
     grid->SetCell(0, 1, "délka");
-    grid->SetCell(999, 1, "999.");
-    grid->SetSelection({999, 2, 999, 2});  // the current cell is brought into view
-    // The last column is the rightmost one in view; the fixed column stays at the left.
-    int visible = (Viewport()->width() - ColStep) / ColStep;
-    int lastSlot = visible;  // slot 0 is the fixed column
-    EXPECT_GT(PixelsOtherThan(lastSlot, 1, Qt::white), 0);
+    grid->SetCell(1, 1, "1.");
+    grid->SetCell(998, 1, "998.");
+    QScrollBar* bar = static_cast<QAbstractScrollArea*>(widget.get())->horizontalScrollBar();
+    grid->SetSelection({999, 2, 999, 4});
+    EXPECT_EQ(bar->value(), 0) << "the marked column stays out of view";
+    EXPECT_GT(PixelsOtherThan(1, 1, Qt::white), 0) << "column 1 is still in its place";
+
+    // The user's key moves on from the marked column, and the view follows: the
+    // new current column is the rightmost one in view, the fixed column stays left.
+    Press(Qt::Key_Left);
+    EXPECT_EQ(grid->Selection(), (TGridRect{998, 2, 998, 2}));
+    const int lastSlot = (Viewport()->width() - ColStep) / ColStep;  // slot 0 is the fixed column
+    EXPECT_GT(PixelsOtherThan(lastSlot, 1, Qt::white), 0) << "998. is in view";
     EXPECT_GT(PixelsOtherThan(0, 1, QColor(240, 240, 240)), ColWidth + RowHeight - 1);
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellCentre(lastSlot - 1, 3));
-    EXPECT_EQ(grid->Selection(), (TGridRect{998, 3, 998, 3}));
+    EXPECT_EQ(grid->Selection(), (TGridRect{997, 3, 997, 3}));
+
+    // Marking a column that lies left of the view scrolls nothing back.
+    const int scrolled = bar->value();
+    ASSERT_GT(scrolled, 0);
+    grid->SetSelection({1, 1, 1, 4});
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 // The calculator sizes its matrices to their cells: the border, then every cell

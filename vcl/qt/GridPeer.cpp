@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -60,6 +61,8 @@ private:
 
     void UpdateScrollBars();
     void EnsureVisible(int col, int row);
+    // The user's choice of a cell, then the current cell brought into view.
+    void UserSelect(const std::function<void()>& select);
     void DrawCell(QPainter& p, int col, int row, const QRect& r);
     void MoveBy(int dc, int dr);
     void Tab(bool back);
@@ -78,7 +81,6 @@ private:
     int InUserCall = 0;
     int AnchorCol = -1, AnchorRow = -1, DragCol = -1, DragRow = -1;
     bool Dragging = false;
-    int LastCol = -1, LastRow = -1;
 };
 
 GridPeer::GridPeer(TStringGrid* grid, QWidget* parent)
@@ -178,13 +180,9 @@ void GridPeer::Changed() {
     auto v = Grid->ScrollBars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     if (horizontalScrollBarPolicy() != h) setHorizontalScrollBarPolicy(h);
     if (verticalScrollBarPolicy() != v) setVerticalScrollBarPolicy(v);
+    // A selection set by the program leaves the scroll position alone; only the
+    // user's moves bring the current cell into view.
     UpdateScrollBars();
-    // A new current cell is scrolled into view, whoever moved it.
-    if (Grid->Col() != LastCol || Grid->Row() != LastRow) {
-        LastCol = Grid->Col();
-        LastRow = Grid->Row();
-        EnsureVisible(LastCol, LastRow);
-    }
     SyncEditor();
     viewport()->update();
 }
@@ -215,6 +213,14 @@ void GridPeer::EnsureVisible(int col, int row) {
         if (row < TopRow()) verticalScrollBar()->setValue(row - fr);
         else if (row >= TopRow() + VisibleRows()) verticalScrollBar()->setValue(row - fr - VisibleRows() + 1);
     }
+}
+
+void GridPeer::UserSelect(const std::function<void()>& select) {
+    ++InUserCall;
+    select();
+    --InUserCall;
+    // A handler may have deleted the grid.
+    if (Grid) EnsureVisible(Grid->Col(), Grid->Row());
 }
 
 void GridPeer::resizeEvent(QResizeEvent* e) {
@@ -294,9 +300,7 @@ void GridPeer::mousePressEvent(QMouseEvent* e) {
     Dragging = true;
     AnchorCol = DragCol = col;
     AnchorRow = DragRow = row;
-    ++InUserCall;
-    Grid->UserSelectCell(col, row);
-    --InUserCall;
+    UserSelect([&] { Grid->UserSelectCell(col, row); });
 }
 
 void GridPeer::mouseMoveEvent(QMouseEvent* e) {
@@ -311,9 +315,7 @@ void GridPeer::mouseMoveEvent(QMouseEvent* e) {
     if (col == DragCol && row == DragRow) return;
     DragCol = col;
     DragRow = row;
-    ++InUserCall;
-    Grid->UserSelectRange(AnchorCol, AnchorRow, col, row);
-    --InUserCall;
+    UserSelect([&] { Grid->UserSelectRange(AnchorCol, AnchorRow, col, row); });
 }
 
 void GridPeer::mouseReleaseEvent(QMouseEvent*) { Dragging = false; }
@@ -372,9 +374,7 @@ void GridPeer::MoveBy(int dc, int dr) {
     int col = std::clamp(Grid->Col() + dc, Grid->FixedCols(), Grid->ColCount() - 1);
     int row = std::clamp(Grid->Row() + dr, Grid->FixedRows(), Grid->RowCount() - 1);
     if (col == Grid->Col() && row == Grid->Row()) return;
-    ++InUserCall;
-    Grid->UserSelectCell(col, row);
-    --InUserCall;
+    UserSelect([&] { Grid->UserSelectCell(col, row); });
 }
 
 void GridPeer::Tab(bool back) {
@@ -383,9 +383,7 @@ void GridPeer::Tab(bool back) {
     if (col >= Grid->ColCount()) { col = fc; ++row; }
     if (col < fc) { col = Grid->ColCount() - 1; --row; }
     if (row < fr || row >= Grid->RowCount()) return;  // the first or last cell stays
-    ++InUserCall;
-    Grid->UserSelectCell(col, row);
-    --InUserCall;
+    UserSelect([&] { Grid->UserSelectCell(col, row); });
 }
 
 void GridPeer::OpenEditor(bool selectAll) {
