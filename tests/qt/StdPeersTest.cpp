@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -68,6 +69,27 @@ TEST_F(StdPeersTest, AnEditRefusesInputBeyondItsMaximalLength) {
     QTest::keyClicks(line, "12345");
     EXPECT_EQ(edit->Text(), "123");
     EXPECT_EQ(line->text(), "123");
+}
+
+// The component editor's unused fields: a "-" in a disabled edit stays legible.
+TEST_F(StdPeersTest, ADisabledEditShowsItsTextInGreyOnTheButtonFace) {
+    auto* edit = Make<TEdit>("Edit4", 10, 10, 120, 21);
+    edit->SetText("-");
+    edit->SetEnabled(false);
+    Show();
+    auto* line = Find<QLineEdit>("Edit4");
+    ASSERT_FALSE(line->isEnabled());
+    const QPalette palette = line->palette();
+    EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text), QColor(109, 109, 109));
+    EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base), QColor(240, 240, 240));
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text), QColor(Qt::black)) << "enabled: the font's colour";
+
+    const QImage shot = line->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x) darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    EXPECT_LT(darkest, 150) << "the style's own disabled text is a pale 190";
+    EXPECT_EQ(shot.pixelColor(shot.width() - 10, shot.height() / 2), QColor(240, 240, 240));
 }
 
 TEST_F(StdPeersTest, AClickReachesTheButtonOnlyWhileItIsEnabledAndVisible) {
@@ -215,21 +237,31 @@ TEST_F(StdPeersTest, AMemoShowsTheLinesItBrokeAndTakesTheUsersTyping) {
     EXPECT_EQ(text->textCursor().position(), text->toPlainText().size());
 }
 
-TEST_F(StdPeersTest, TheConclusionKeepsFiveLinesAndItsMaximalLength) {
-    auto* memo = Make<TMemo>("Memo1", 10, 10, 300, 120);
+// The main window's conclusion, with its rule: at most five lines.
+TMemo* MakeConclusion(StdPeersTest& test, int width, int height) {
+    auto* memo = test.Make<TMemo>("Memo1", 10, 10, width, height);
     memo->MaxLength = 550;
-    // The conclusion's rule: at most five lines.
-    memo->OnChange = [&](TObject*) {
+    memo->OnChange = [memo](TObject*) {
         if (memo->LineCount() > 5) memo->DeleteLine(5);
     };
-    Show();
-    auto* text = Find<QPlainTextEdit>("Memo1");
+    return memo;
+}
+
+// Five lines, each ended, and a sixth begun.
+void TypeSixLines(QPlainTextEdit* text) {
     text->setFocus();
     for (const char* line : {"a", "b", "c", "d", "e"}) {
         QTest::keyClicks(text, line);
         QTest::keyClick(text, Qt::Key_Return);
     }
     QTest::keyClicks(text, "f");
+}
+
+TEST_F(StdPeersTest, TheConclusionKeepsFiveLinesAndItsMaximalLength) {
+    auto* memo = MakeConclusion(*this, 300, 120);
+    Show();
+    auto* text = Find<QPlainTextEdit>("Memo1");
+    TypeSixLines(text);
     EXPECT_EQ(memo->Lines(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(text->toPlainText(), "a\nb\nc\nd\ne\n");
 
@@ -239,6 +271,36 @@ TEST_F(StdPeersTest, TheConclusionKeepsFiveLinesAndItsMaximalLength) {
     EXPECT_EQ(memo->WindowText(), "abcdefghijkl");
     EXPECT_EQ(text->toPlainText(), "abcdefghijkl");
 }
+
+struct ConclusionViewCase {
+    const char* Name;
+    int Height;
+    bool FirstLineShown;
+};
+
+void PrintTo(const ConclusionViewCase& c, std::ostream* os) { *os << c.Name; }
+
+struct ConclusionViewTest : StdPeersTest, ::testing::WithParamInterface<ConclusionViewCase> {};
+
+// The caret stays in the empty line after the fifth, below the view. When the five
+// lines fit, the view shows them from the first; otherwise it keeps to the caret.
+TEST_P(ConclusionViewTest, AfterTheCutTheViewShowsTheFirstLineWhenAllLinesFit) {
+    const ConclusionViewCase& c = GetParam();
+    TMemo* memo = MakeConclusion(*this, 667, c.Height);
+    Show();
+    auto* text = Find<QPlainTextEdit>("Memo1");
+    TypeSixLines(text);
+    QApplication::processEvents();
+    ASSERT_EQ(memo->Lines(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    const int topLine = text->cursorForPosition(QPoint(2, 2)).blockNumber();
+    EXPECT_EQ(topLine == 0, c.FirstLineShown) << "line " << topLine + 1 << " at the top";
+    EXPECT_EQ(text->textCursor().position(), text->toPlainText().size()) << "the caret stays at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ConclusionViewTest,
+                         ::testing::Values(ConclusionViewCase{"FiveLinesFitAsInTheMainWindow", 78, true},
+                                           ConclusionViewCase{"ThreeLinesFit", 50, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StdPeersTest, AReadOnlyListWithAVerticalScrollBar) {
     auto* memo = Make<TMemo>("hod_soub", 10, 10, 120, 60);

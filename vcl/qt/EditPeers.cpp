@@ -11,6 +11,10 @@
 
 namespace {
 
+// A disabled edit shows the system's grey text on the button face, which reads well,
+// instead of the style's pale grey on near white.
+const QColor DisabledEditText(109, 109, 109);
+
 // Input beyond the maximal length is refused as the platform's editor refuses it:
 // what was just inserted before the caret is cut to fit.
 QString FitLength(QString text, int cursor, int maxLength) {
@@ -42,12 +46,25 @@ protected:
     TEdit& Edit() const { return *static_cast<TEdit*>(Control()); }
     void Sync() override {
         Line()->setReadOnly(Edit().ReadOnly);
+        ApplyDisabledColours();
         QString text = QtText(Edit().Text());
         if (Line()->text() == text) return;
         int caret = Line()->cursorPosition(), length = int(Line()->text().size());
         bool typing = InUserInput();
         Line()->setText(text);
         if (typing) Line()->setCursorPosition(KeptCaret(caret, length, int(text.size())));
+    }
+
+private:
+    void ApplyDisabledColours() {
+        QPalette palette = Line()->palette();
+        const QColor back = QtColor(clBtnFace);
+        if (palette.color(QPalette::Disabled, QPalette::Text) == DisabledEditText &&
+            palette.color(QPalette::Disabled, QPalette::Base) == back)
+            return;
+        palette.setColor(QPalette::Disabled, QPalette::Text, DisabledEditText);
+        palette.setColor(QPalette::Disabled, QPalette::Base, back);
+        Line()->setPalette(palette);
     }
 };
 
@@ -107,7 +124,23 @@ protected:
             QTextCursor cursor = Text()->textCursor();
             cursor.setPosition(CaretBefore(shown, after));
             Text()->setTextCursor(cursor);
+            // The editor keeps its caret in view when the keystroke's handling ends;
+            // the view is settled after that.
+            QMetaObject::invokeMethod(Text(), [this] { ShowFirstLineIfAllFit(); }, Qt::QueuedConnection);
         }
+    }
+
+private:
+    // The caret may sit in the empty line after the memo's last line, below the view;
+    // when the memo's own lines all fit, the view shows them from the first.
+    void ShowFirstLineIfAllFit() {
+        if (!Control()) return;
+        QScrollBar* bar = Text()->verticalScrollBar();
+        const int scrolled = bar->value();
+        if (scrolled == 0) return;
+        bar->setValue(0);
+        const QTextBlock last = Text()->document()->findBlockByNumber(std::max(0, Memo().LineCount() - 1));
+        if (Text()->cursorRect(QTextCursor(last)).bottom() >= Text()->viewport()->height()) bar->setValue(scrolled);
     }
 };
 
