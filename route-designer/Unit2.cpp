@@ -191,6 +191,7 @@ void TForm2::ToolButton9Click(TObject* Sender) {
     if (route->ColCount() > 2) route->SetColCount(route->ColCount() - 1);
     // Column 1 waits for the next element again.
     if (RouteEnd() == 1) RouteGridColumns = 2;
+    SetFocus();
 }
 
 void TForm2::ComboBox1Select(TObject* Sender) { (void)Sender; SourceIndex = ComboBox1->ItemIndex(); }

@@ -103,6 +103,7 @@ void TForm3::BuildFields() {
 
 void TForm3::BindEvents() {
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
     ComboBox1->OnSelect = [this](TObject* s) { ComboBox1Select(s); };
     Edit2->OnChange = [this](TObject* s) { Edit2Change(s); };
     Edit3->OnChange = [this](TObject* s) { Edit3Change(s); };
@@ -138,6 +139,13 @@ void TForm3::FormCreate(TObject* Sender) {
     // The catalogue window was created and emptied just before.
     LoadCatalogFile(Form2, StandardCatalogFile);
     ApplyKindRow(ComboBox1->ItemIndex());
+}
+
+// Every showing starts at the first field the mode leaves open: the kind when
+// adding, the name when changing.
+void TForm3::FormShow(TObject* Sender) {
+    (void)Sender;
+    SelectFirst();
 }
 
 void TForm3::ApplyKindRow(int kind) {

@@ -39,6 +39,7 @@ public:
     TButton* Button2;      // "Zavři"
 
     void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
     void ComboBox1Select(TObject* Sender);
     void Edit2Change(TObject* Sender);
     void Edit3Change(TObject* Sender);

@@ -51,12 +51,19 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
 void TForm4::ShowToAdd() {
     Button1->SetEnabled(true);
     Button2->SetEnabled(false);
-    ShowModal();
+    ShowForLength();
 }
 
 void TForm4::ShowToChange() {
     Button1->SetEnabled(false);
     Button2->SetEnabled(true);
+    ShowForLength();
+}
+
+void TForm4::ShowForLength() {
+    // At every showing the last length stands selected in the field, so the user
+    // sees it and typing replaces it; a button would take it unseen.
+    SetActiveControl(Edit1);
     ShowModal();
 }
 

@@ -23,6 +23,10 @@ public:
     void ShowToAdd();
     // Change mode: "Změň" rebuilds the fibre of route grid column SelectedFibreColumn.
     void ShowToChange();
+
+private:
+    // Shows the dialog with the focus in the length field.
+    void ShowForLength();
 };
 
 extern TForm4* Form4;

@@ -30,10 +30,17 @@ TForm5::TForm5(TComponent* owner) : TForm(owner) {
     SpeedButton1->Glyph = "dialog-ok";
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 }
 
 void TForm5::FormCreate(TObject* Sender) { (void)Sender; }
+
+// Every showing starts at the first name, whichever field the last one ended in.
+void TForm5::FormShow(TObject* Sender) {
+    (void)Sender;
+    SelectFirst();
+}
 
 void TForm5::SpeedButton1Click(TObject* Sender) {
     (void)Sender;

@@ -22,6 +22,7 @@ public:
     TSpeedButton* SpeedButton1;  // confirm
 
     void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
     void SpeedButton1Click(TObject* Sender);
 };
 

@@ -29,6 +29,8 @@ TControl::TControl(TComponent* owner, TControl* parent) : TComponent(owner), FPa
 
 TControl::~TControl() {
     if (Peer) Peer->Destroyed();
+    // The form must not hand the focus to a control that is gone.
+    if (TForm* form = ParentForm(); form && form->ActiveControl() == this) form->FActiveControl = nullptr;
     for (TControl* child : FControls) child->FParent = nullptr;
     if (FParent) {
         auto& list = FParent->FControls;
@@ -61,6 +63,35 @@ bool TControl::UserReachable() const {
     for (const TControl* c = this; c; c = c->FParent)
         if (!c->FEnabled || !c->FVisible) return false;
     return true;
+}
+
+TForm* TControl::ParentForm() const {
+    for (TControl* c = FParent; c; c = c->FParent)
+        if (auto* form = dynamic_cast<TForm*>(c)) return form;
+    return nullptr;
+}
+
+bool TControl::CanFocus() const {
+    const TForm* form = ParentForm();
+    if (!form) return false;
+    for (const TControl* c = this; c != form; c = c->FParent)
+        if (!c->FEnabled || !c->FVisible) return false;
+    return true;
+}
+
+void TControl::SetFocus() {
+    if (TForm* form = ParentForm()) form->SetActiveControl(this);
+}
+
+bool TControl::Focused() const {
+    const TForm* form = ParentForm();
+    return form && form->Active() && form->ActiveControl() == this;
+}
+
+void TControl::UserEnter() {
+    TForm* form = ParentForm();
+    // The widget has the focus already: the form only learns which control that is.
+    if (form && CanFocus()) form->FActiveControl = this;
 }
 
 void TControl::SetCaption(const std::string& c) {

@@ -15,6 +15,7 @@ public:
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 class TControl;
+class TForm;
 
 // Base of the peers: every method does nothing, so a backend implements only what it needs.
 class TControlPeer {
@@ -27,6 +28,8 @@ public:
     virtual void Invalidate() { Changed(); }
     // The control is being deleted; the peer must not touch it any more.
     virtual void Destroyed() {}
+    // The program gave the control the focus: the widget takes the keyboard focus.
+    virtual void TakeFocus() {}
 };
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
@@ -74,6 +77,21 @@ public:
     void SetEnabled(bool e);
     // Whether the user can reach the control: it and all its parents enabled and visible.
     bool UserReachable() const;
+
+    // The form the control lies on, or nullptr.
+    TForm* ParentForm() const;
+    // Whether the tab key stops at the control; the controls that take typing or
+    // clicks from the keyboard set it.
+    bool TabStop = false;
+    // Whether the control may take the focus: it and its parents up to its form are
+    // enabled and visible; the form itself may still be hidden.
+    bool CanFocus() const;
+    // Makes the control its form's active control (see TForm::SetActiveControl).
+    virtual void SetFocus();
+    // Whether the control is the active control of the form that has the focus.
+    bool Focused() const;
+    // The user moved the focus to the control (a click, the tab key).
+    void UserEnter();
 
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& c);

@@ -24,6 +24,8 @@ class EOverflow : public EMathError {
 public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
+// "Cannot focus a disabled or invisible window"
+class EInvalidOperation : public Exception { using Exception::Exception; };
 class EInOutError : public Exception { using Exception::Exception; };
 class EStreamError : public Exception { using Exception::Exception; };
 // "Cannot create file %s"

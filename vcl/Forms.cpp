@@ -8,6 +8,10 @@ TApplication* Application = nullptr;
 
 TForm::TForm(TComponent* owner) : TControl(owner, nullptr) {}
 
+TForm::~TForm() {
+    if (Application && Application->ActiveForm() == this) Application->SetActiveForm(nullptr);
+}
+
 void TForm::SetClientSize(int w, int h) {
     FClientWidth = w;
     FClientHeight = h;
@@ -24,12 +28,22 @@ void TForm::DoCreate() {
 int TForm::ShowModal() {
     FModal = true;
     FModalResult = mrNone;
+    // The window that had the focus before gets it back when this one closes.
     struct Reset {
         TForm* f;
-        ~Reset() { f->FModal = false; f->Changed(); }
-    } reset{this};
+        TForm* previous;
+        ~Reset() {
+            f->FModal = false;
+            Application->SetActiveForm(previous);
+            f->Changed();
+            if (previous && previous->Peer && previous->Visible()) previous->Peer->TakeFocus();
+        }
+    } reset{this, Application->ActiveForm()};
     SetVisible(true);
     if (OnShow) OnShow(this);
+    Application->SetActiveForm(this);
+    // A modal form always shows with a control that takes the keyboard.
+    if (!FActiveControl || !FActiveControl->CanFocus()) SelectFirst();
     Application->Interaction()->ShowModal(*this);
     SetVisible(false);
     if (FModalResult == mrNone) FModalResult = mrCancel;
@@ -54,6 +68,35 @@ void TForm::Close() {
 
 void TForm::UserClose() {
     RunUserEvent([this] { Close(); });
+}
+
+void TForm::SetActiveControl(TControl* control) {
+    if (control == FActiveControl) return;
+    if (control && (control->ParentForm() != this || !control->CanFocus()))
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    FActiveControl = control;
+    if (control && control->Peer && Active()) control->Peer->TakeFocus();
+}
+
+static TControl* FirstTabStop(const TControl* parent) {
+    for (TControl* c : parent->Controls()) {
+        if (c->TabStop && c->CanFocus()) return c;
+        if (TControl* inner = FirstTabStop(c)) return inner;
+    }
+    return nullptr;
+}
+
+void TForm::SelectFirst() {
+    if (TControl* first = FirstTabStop(this)) SetActiveControl(first);
+}
+
+bool TForm::Active() const { return Application && Application->ActiveForm() == this; }
+
+void TForm::SetFocus() {
+    if (!Visible() || !Enabled()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    Application->SetActiveForm(this);
+    // The window may have lost the focus to another one; the peer brings it back.
+    if (Peer) Peer->TakeFocus();
 }
 
 static std::string RealExeName() {
@@ -85,6 +128,7 @@ void TApplication::AddForm(TForm* form) {
 
 void TApplication::Run() {
     if (!FMainForm || FTerminated) return;
+    if (!FActiveForm) FActiveForm = FMainForm;
     Interaction()->RunMessageLoop(*FMainForm);
 }
 

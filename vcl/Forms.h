@@ -17,6 +17,7 @@ class TApplication;
 class TForm : public TControl {
 public:
     explicit TForm(TComponent* owner);
+    ~TForm() override;
     int ClientWidth() const { return FClientWidth; }
     int ClientHeight() const { return FClientHeight; }
     void SetClientSize(int w, int h);
@@ -43,10 +44,27 @@ public:
     // exception in OnCreate is shown by the application and the form stays created.
     virtual void DoCreate();
 
+    // The control that takes the keyboard while the form has the focus. The form
+    // keeps it while hidden and gives it the focus again when it is shown.
+    TControl* ActiveControl() const { return FActiveControl; }
+    // The control must lie on the form and be able to take the focus; nullptr leaves
+    // the form without one.
+    void SetActiveControl(TControl* control);
+    // Makes the first control of the tab order that can take the focus the active
+    // one. The tab order is the order in which the controls were made, a control
+    // before the controls inside it.
+    void SelectFirst();
+    // Whether the form has the focus.
+    bool Active() const;
+    // Brings the form to the front with the focus on its active control.
+    void SetFocus() override;
+
 private:
+    friend class TControl;  // a user's focus change only tells the form
     int FClientWidth = 0, FClientHeight = 0;
     bool FModal = false;
     int FModalResult = mrNone;
+    TControl* FActiveControl = nullptr;
 };
 
 class TApplication : public TComponent {
@@ -72,6 +90,10 @@ public:
     }
     TForm* MainForm() const { return FMainForm; }
     const std::vector<TForm*>& Forms() const { return FForms; }
+    // The form that has the focus: the main form once the program runs, a modal
+    // form while it is shown, a form given the focus by SetFocus.
+    TForm* ActiveForm() const { return FActiveForm; }
+    void SetActiveForm(TForm* form) { FActiveForm = form; }
 
     void Run();
     bool Terminated() const { return FTerminated; }
@@ -94,6 +116,7 @@ private:
     bool FTitleSet = false;
     std::string FExeName;
     TForm* FMainForm = nullptr;
+    TForm* FActiveForm = nullptr;
     std::vector<TForm*> FForms;
     bool FTerminated = false;
     TInteraction* FInteraction = nullptr;

@@ -3,6 +3,7 @@
 
 TStringGrid::TStringGrid(TComponent* owner, TControl* parent) : TControl(owner, parent) {
     SetColor(clWindow);
+    TabStop = true;
 }
 
 void TStringGrid::SetColCount(int n) {

@@ -13,7 +13,7 @@ public:
 
 class TButton : public TControl {
 public:
-    using TControl::TControl;
+    TButton(TComponent* owner, TControl* parent) : TControl(owner, parent) { TabStop = true; }
     int ModalResult = 0;  // a non-zero value closes the modal form after the click
     void UserClick() override;
 };
@@ -31,11 +31,17 @@ public:
 // is unchanged; the user's typing comes in through UserSetText.
 class TEdit : public TControl {
 public:
-    TEdit(TComponent* owner, TControl* parent) : TControl(owner, parent) { SetColor(clWindow); }
+    TEdit(TComponent* owner, TControl* parent) : TControl(owner, parent) {
+        SetColor(clWindow);
+        TabStop = true;
+    }
     const std::string& Text() const { return FText; }
     void SetText(const std::string& t);
     int MaxLength = 0;  // 0: no limit (characters)
     bool ReadOnly = false;
+    // The whole text is selected when the program or the tab key gives the edit the
+    // focus, so that typing replaces it; a click puts the caret where it points.
+    bool AutoSelect = true;
     TNotifyEvent OnChange;
     // The editor's whole new text after a keystroke, a paste, a cut or a deletion.
     void UserSetText(const std::string& t);
@@ -51,7 +57,10 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // a peer shows exactly these lines. Text joins the lines with CR LF after each.
 class TMemo : public TControl {
 public:
-    TMemo(TComponent* owner, TControl* parent) : TControl(owner, parent) { SetColor(clWindow); }
+    TMemo(TComponent* owner, TControl* parent) : TControl(owner, parent) {
+        SetColor(clWindow);
+        TabStop = true;
+    }
     // The lines as the memo shows them; an empty line after a final line end is not one.
     const std::vector<std::string>& Lines() const;
     int LineCount() const { return int(Lines().size()); }
@@ -110,7 +119,10 @@ enum TComboBoxStyle { csDropDown, csDropDownList, csOwnerDrawFixed };
 // Setting the item index from the program raises no event; a user's choice does.
 class TComboBox : public TControl {
 public:
-    TComboBox(TComponent* owner, TControl* parent) : TControl(owner, parent) { SetColor(clWindow); }
+    TComboBox(TComponent* owner, TControl* parent) : TControl(owner, parent) {
+        SetColor(clWindow);
+        TabStop = true;
+    }
     const std::vector<std::string>& Items() const { return FItems; }
     void SetItems(std::vector<std::string> items);
     void AddItem(const std::string& item);

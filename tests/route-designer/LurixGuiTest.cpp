@@ -1,12 +1,18 @@
 // The route designer's main window on screen through the Qt peers: what a student
 // sees right after the start, one click through Qt's own input, and a screenshot.
+#include "CatalogueFixture.h"
 #include "LurixFixture.h"
 #include "route-designer/RouteStore.h"
 #include "route-designer/Unit1.h"
+#include "route-designer/Unit2.h"
+#include "route-designer/Unit4.h"
 #include "tests/qt/WidgetTestSupport.h"
 #include "vcl/Windows.h"
 #include "vcl/qt/Peers.h"
+#include "vcl/qt/QtInteraction.h"
 #include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
 
@@ -94,6 +100,66 @@ TEST_F(LurixGuiTest, TheMainWindowShowsWhatTheStudentNeedsAndAnEmptyRouteIsNotSa
     Window->resize(Form1->ClientWidth(), Form1->ClientHeight());
     const QString shot = QCoreApplication::applicationDirPath() + "/lurix-main-window.png";
     EXPECT_TRUE(Window->grab().save(shot)) << shot.toStdString();
+}
+
+// The fibre-length dialog on screen, as a student appends two fibres one after the
+// other: at each showing the typed length goes into the length field and replaces
+// the one typed before.
+class LengthDialogGuiTest : public CatalogueTest {
+protected:
+    QApplication& App = WidgetApp();
+    QtInteraction Qt;
+
+    void SetUp() override {
+        StartWith({Fibre("SMF", "0,2")});
+        Application->SetInteraction(&Qt);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ShowFormWindow(*Form1, false)));
+    }
+    void TearDown() override {
+        DetachAllPeers();
+        Application->SetInteraction(&User);
+    }
+    // Runs the action once the modal window that is about to open waits for the user.
+    static void WhenShown(std::function<void()> action) {
+        QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
+    }
+    // Ends a showing that the test left open, so that a failing test cannot hang.
+    static void EndIfStillShown(TForm* form) {
+        if (form->Modal() && form->ModalResult() == mrNone) {
+            ADD_FAILURE() << form->Name << " is still shown";
+            form->Close();
+        }
+    }
+    // In the shown dialog: the keys go wherever the focus is, then "Ok".
+    static void TypeLengthAndOk(const char* keys, const char* selectedBefore) {
+        QWidget* dialog = FormWindow(*Form4);
+        auto* length = dialog->findChild<QLineEdit*>("Edit1");
+        // The keys wait until the window is active, as a user does.
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        EXPECT_EQ(QApplication::focusWidget(), length) << "the length field has the focus";
+        EXPECT_EQ(length->selectedText(), QString::fromUtf8(selectedBefore));
+        if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, keys);
+        EXPECT_EQ(Form4->Edit1->Text(), keys);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EndIfStillShown(Form4);
+    }
+};
+
+TEST_F(LengthDialogGuiTest, TypingAtEachShowingReplacesTheLastLength) {
+    WhenShown([] {
+        Choose(Form2->ComboBox2, "SMF");
+        auto* add = FormWindow(*Form2)->findChild<QToolButton*>("SpeedButton2");
+        for (auto [keys, before] : {std::pair{"12", ""}, std::pair{"7", "12"}}) {
+            WhenShown([keys, before] { TypeLengthAndOk(keys, before); });
+            QTest::mouseClick(add, Qt::LeftButton);
+        }
+        Form2->Close();
+    });
+    Form1->ToolButton5->UserClick();
+    EXPECT_EQ(User.Boxes.size(), 0u);
+    ASSERT_EQ(RouteLast(), 2);
+    EXPECT_EQ(ColumnTexts(Form1->seznam, 1)[8], "12");
+    EXPECT_EQ(ColumnTexts(Form1->seznam, 2)[8], "7");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "vcl/testing/ScriptedUser.h"
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -204,6 +205,126 @@ TEST_F(ApplicationTest, ModalFormRunsTheScriptAndReturnsItsResult) {
     EXPECT_EQ(dialog->ShowModal(), mrOk);
     env.User().ExpectModal("Form4", [&](TForm&) {});
     EXPECT_EQ(dialog->ShowModal(), mrCancel);
+}
+
+// A dialog as the programs make them: a panel with a label and the first edit, a
+// second edit, then a button, in that order of making.
+struct FocusTest : Fixture {
+    TForm* dialog = nullptr;
+    TPanel* panel = nullptr;
+    TLabel* label = nullptr;
+    TEdit* first = nullptr;
+    TEdit* second = nullptr;
+    TButton* button = nullptr;
+    void SetUp() override {
+        Fixture::SetUp();
+        Application->CreateForm(dialog);
+        dialog->Name = "Form4";
+        dialog->SetVisible(false);
+        panel = new TPanel(dialog, dialog);
+        label = new TLabel(dialog, panel);
+        first = new TEdit(dialog, panel);
+        second = new TEdit(dialog, dialog);
+        button = new TButton(dialog, dialog);
+    }
+};
+
+struct TabOrderCase {
+    const char* Name;
+    std::function<void(FocusTest&)> Change;
+    std::function<TControl*(const FocusTest&)> Expected;
+};
+
+TEST_F(FocusTest, TheFirstControlOfTheTabOrderThatCanTakeTheFocusIsSelected) {
+    auto first = [](const FocusTest& t) -> TControl* { return t.first; };
+    auto second = [](const FocusTest& t) -> TControl* { return t.second; };
+    auto button = [](const FocusTest& t) -> TControl* { return t.button; };
+    const TabOrderCase cases[] = {
+        {"InsideThePanelMadeFirst", [](FocusTest&) {}, first},
+        {"FirstEditDisabled", [](FocusTest& t) { t.first->SetEnabled(false); }, second},
+        {"PanelHidden", [](FocusTest& t) { t.panel->Hide(); }, second},
+        {"PanelDisabledAndSecondHidden", [](FocusTest& t) { t.panel->SetEnabled(false); t.second->Hide(); }, button},
+        {"NoTabStopOnTheEdits", [](FocusTest& t) { t.first->TabStop = t.second->TabStop = false; }, button},
+        {"NothingEnabledButTheLabel",
+         [](FocusTest& t) {
+             for (TControl* c : std::initializer_list<TControl*>{t.first, t.second, t.button}) c->SetEnabled(false);
+         },
+         [](const FocusTest&) -> TControl* { return nullptr; }},
+    };
+    for (const TabOrderCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (TControl* control : std::initializer_list<TControl*>{panel, this->first, this->second, this->button}) {
+            control->SetEnabled(true);
+            control->Show();
+        }
+        this->first->TabStop = this->second->TabStop = true;
+        dialog->SetActiveControl(nullptr);
+        c.Change(*this);
+        dialog->SelectFirst();
+        EXPECT_EQ(dialog->ActiveControl(), c.Expected(*this));
+    }
+}
+
+TEST_F(FocusTest, AModalFormAlwaysShowsWithAFocusedControl) {
+    env.User().ExpectModal("Form4", [&](TForm&) {
+        EXPECT_TRUE(dialog->Active());
+        EXPECT_TRUE(first->Focused()) << "the first of the tab order";
+        button->UserEnter();  // the user tabs to the button
+        EXPECT_TRUE(button->Focused());
+    });
+    dialog->ShowModal();
+    EXPECT_FALSE(dialog->Active()) << "the form that had the focus before has it again";
+    EXPECT_EQ(Application->ActiveForm(), nullptr);
+
+    // The form keeps its active control while it is hidden, as long as it can take the focus.
+    env.User().ExpectModal("Form4", [&](TForm&) { EXPECT_TRUE(button->Focused()); });
+    dialog->ShowModal();
+    button->SetEnabled(false);
+    env.User().ExpectModal("Form4", [&](TForm&) { EXPECT_TRUE(first->Focused()); });
+    dialog->ShowModal();
+
+    // What the form's OnShow chooses stands.
+    dialog->OnShow = [&](TObject*) { dialog->SetActiveControl(second); };
+    env.User().ExpectModal("Form4", [&](TForm&) { EXPECT_TRUE(second->Focused()); });
+    dialog->ShowModal();
+}
+
+TEST_F(FocusTest, OnlyAControlOfTheFormThatCanTakeTheFocusBecomesActive) {
+    const std::string refused = "Cannot focus a disabled or invisible window";
+    TForm* other = nullptr;
+    Application->CreateForm(other);
+    auto* foreign = new TEdit(other, other);
+    second->SetEnabled(false);
+    panel->Hide();
+    for (TControl* c : std::initializer_list<TControl*>{second, first, foreign}) {
+        try {
+            dialog->SetActiveControl(c);
+            ADD_FAILURE() << "no refusal";
+        } catch (const EInvalidOperation& e) {
+            EXPECT_EQ(e.what(), refused);
+        }
+        EXPECT_EQ(dialog->ActiveControl(), nullptr);
+    }
+    EXPECT_THROW(dialog->SetFocus(), EInvalidOperation) << "the form is hidden";
+    button->SetFocus();
+    EXPECT_EQ(dialog->ActiveControl(), button) << "a hidden form may have an active control";
+    EXPECT_FALSE(button->Focused()) << "but it has not the focus";
+
+    // Deleting the active control leaves the form without one.
+    delete button;
+    EXPECT_EQ(dialog->ActiveControl(), nullptr);
+}
+
+TEST_F(FocusTest, AFormGivenTheFocusIsTheActiveForm) {
+    env.User().ExpectModal("Form4", [&](TForm&) {
+        form->SetFocus();
+        EXPECT_TRUE(form->Active());
+        EXPECT_FALSE(first->Focused()) << "the dialog's control waits for its form";
+        dialog->SetFocus();
+        EXPECT_TRUE(dialog->Active());
+        EXPECT_TRUE(first->Focused());
+    });
+    dialog->ShowModal();
 }
 
 TEST_F(ApplicationTest, FileDialogAnswersWithANameOrACancel) {

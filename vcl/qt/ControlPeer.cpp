@@ -53,6 +53,10 @@ void QtControlPeer::Changed() {
     Sync();
 }
 
+void QtControlPeer::TakeFocus() {
+    if (FControl) FWidget->setFocus(Qt::OtherFocusReason);
+}
+
 void QtControlPeer::ApplyGeometry() {
     if (FControl->Align() != alNone && FControl->Parent()) {
         AlignChildren(FControl->Parent());
@@ -107,6 +111,8 @@ void QtControlPeer::UserInput(const std::function<void(TControl&)>& input) {
 
 bool QtControlPeer::eventFilter(QObject* watched, QEvent* event) {
     if (FControl && watched == ChildArea() && event->type() == QEvent::Resize) AlignChildren(FControl);
+    // Whoever moved the focus here, the form learns which control has it.
+    if (FControl && watched == FWidget && event->type() == QEvent::FocusIn) FControl->UserEnter();
     return QObject::eventFilter(watched, event);
 }
 

@@ -22,6 +22,7 @@ public:
     virtual QWidget* ChildArea() const { return FWidget; }
 
     void Changed() override;
+    void TakeFocus() override;
     // The control is going: let go of it, and let its widget go after it.
     void Destroyed() override;
     // Leaves the control alone from now on (its window is about to go).

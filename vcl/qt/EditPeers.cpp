@@ -41,6 +41,13 @@ public:
         });
     }
 
+    // Entered by the program's focus, the edit selects its text as the tab key does.
+    void TakeFocus() override {
+        if (!Control()) return;
+        QtControlPeer::TakeFocus();
+        if (Edit().AutoSelect) Line()->selectAll();
+    }
+
 protected:
     QLineEdit* Line() const { return static_cast<QLineEdit*>(Widget()); }
     TEdit& Edit() const { return *static_cast<TEdit*>(Control()); }

@@ -103,4 +103,23 @@ void QtFormPeer::ShowWindow(bool modal) {
     }
     w->raise();
     w->activateWindow();
+    // Every showing puts the focus where the form says, as a fresh entry.
+    FocusActiveControl(true);
+}
+
+void QtFormPeer::TakeFocus() {
+    if (!Control() || !Widget()->isVisible()) return;
+    Widget()->raise();
+    Widget()->activateWindow();
+    FocusActiveControl(false);
+}
+
+void QtFormPeer::FocusActiveControl(bool always) {
+    TControl* c = Form().ActiveControl();
+    if (!c || !c->Peer) return;
+    // A grid is its own peer; every other control has a widget of its peer.
+    QWidget* w = PeerOf(c) ? PeerOf(c)->Widget() : dynamic_cast<QWidget*>(c->Peer);
+    QWidget* focus = Widget()->focusWidget();
+    bool hasIt = w && focus && (focus == w || w->isAncestorOf(focus));
+    if (always || !hasIt) c->Peer->TakeFocus();
 }

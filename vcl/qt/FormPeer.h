@@ -8,8 +8,11 @@ public:
     // parent: the window that the new one belongs to (the main form's), or nullptr.
     QtFormPeer(TForm* form, QWidget* parent);
     TForm& Form() const { return *static_cast<TForm*>(Control()); }
-    // Shows the window where and how the form says; modal windows block the others.
+    // Shows the window where and how the form says, with the focus on the form's
+    // active control; modal windows block the others.
     void ShowWindow(bool modal);
+    // Brings the window to the front; its active control takes the focus unless it has it.
+    void TakeFocus() override;
 
 protected:
     void Sync() override;
@@ -19,6 +22,7 @@ protected:
     bool PaintsColor() const override { return true; }
 
 private:
+    void FocusActiveControl(bool always);
     void Place();
     Qt::WindowFlags Flags() const;
     bool FixedSize() const;

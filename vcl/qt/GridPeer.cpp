@@ -28,8 +28,10 @@ public:
     void Destroyed() override;
     void Invalidate() override;
     void Changed() override;
+    void TakeFocus() override;
 
 protected:
+    void focusInEvent(QFocusEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -221,6 +223,15 @@ void GridPeer::UserSelect(const std::function<void()>& select) {
     --InUserCall;
     // A handler may have deleted the grid.
     if (Grid) EnsureVisible(Grid->Col(), Grid->Row());
+}
+
+void GridPeer::TakeFocus() {
+    if (Grid) setFocus(Qt::OtherFocusReason);
+}
+
+void GridPeer::focusInEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusInEvent(e);
+    if (Grid) Grid->UserEnter();
 }
 
 void GridPeer::resizeEvent(QResizeEvent* e) {
