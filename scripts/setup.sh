@@ -25,6 +25,10 @@ need_packages() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
+    if [ -n "$SUDO" ] && ! command -v sudo >/dev/null; then
+      echo "Missing packages and no sudo: run as root or install them: ${missing[*]}" >&2
+      exit 1
+    fi
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi

@@ -70,10 +70,14 @@ void TForm::UserClose() {
     RunUserEvent([this] { Close(); });
 }
 
+static EInvalidOperation CannotFocus() {
+    return EInvalidOperation("Cannot focus a disabled or invisible window");
+}
+
 void TForm::SetActiveControl(TControl* control) {
     if (control == FActiveControl) return;
     if (control && (control->ParentForm() != this || !control->CanFocus()))
-        throw EInvalidOperation("Cannot focus a disabled or invisible window");
+        throw CannotFocus();
     FActiveControl = control;
     if (control && control->Peer && Active()) control->Peer->TakeFocus();
 }
@@ -93,7 +97,7 @@ void TForm::SelectFirst() {
 bool TForm::Active() const { return Application && Application->ActiveForm() == this; }
 
 void TForm::SetFocus() {
-    if (!Visible() || !Enabled()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    if (!Visible() || !Enabled()) throw CannotFocus();
     Application->SetActiveForm(this);
     // The window may have lost the focus to another one; the peer brings it back.
     if (Peer) Peer->TakeFocus();

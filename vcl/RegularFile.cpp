@@ -26,15 +26,22 @@ TRegularFile::~TRegularFile()
         ::close(Fd);
 }
 
+long TRegularFile::ReadSome(char* data, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(Fd, data, size);
+        if (!(n < 0 && errno == EINTR))
+            return n;
+    }
+}
+
 bool TRegularFile::ReadExactly(void* data, std::size_t size)
 {
     if (Fd < 0)
         return false;
     auto* at = static_cast<char*>(data);
     while (size > 0) {
-        const ssize_t n = ::read(Fd, at, size);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long n = ReadSome(at, size);
         if (n <= 0)
             return false;
         at += n;
@@ -50,9 +57,7 @@ std::optional<std::string> TRegularFile::ReadRest()
     std::string text;
     char chunk[65536];
     for (;;) {
-        const ssize_t n = ::read(Fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long n = ReadSome(chunk, sizeof chunk);
         if (n < 0)
             return std::nullopt;
         if (n == 0)

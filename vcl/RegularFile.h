@@ -21,5 +21,7 @@ public:
     std::optional<std::string> ReadRest();
 
 private:
+    // One read, tried again when a signal interrupts it: bytes read, 0 at the end, -1.
+    long ReadSome(char* data, std::size_t size);
     int Fd = -1;
 };
