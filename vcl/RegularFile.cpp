@@ -8,12 +8,20 @@
 TRegularFile::TRegularFile(const std::string& path)
 {
     // Without O_NONBLOCK the opening of a pipe waits for a writer, before there is
-    // anything to look at.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // anything to look at; O_NOCTTY keeps a terminal named as a file from becoming
+    // the program's controlling terminal.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    // A regular file's reads wait as usual again: on network and user-space file
+    // systems a non-blocking read can fail with EAGAIN.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return;
     }

@@ -15,6 +15,8 @@ public:
     TRegularFile& operator=(const TRegularFile&) = delete;
 
     bool IsOpen() const { return Fd >= 0; }
+    // The descriptor, -1 when the file is not open.
+    int Handle() const { return Fd; }
     // Reads exactly size bytes; false at the end of the file or on a read error first.
     bool ReadExactly(void* data, std::size_t size);
     // Everything from here to the end; nothing on a read error.
