@@ -6,12 +6,15 @@
 #include "vcl/Graphics.h"
 
 #include <QImage>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -84,6 +87,35 @@ std::string EncodeGif(const QImage& image)
     return out;
 }
 
+// Writes the bytes to a temporary file beside path and renames it into place, so
+// that a run that fails or is interrupted never leaves a short logo behind, which
+// every later build would keep as the lab's own.
+bool WriteWhole(const std::string& path, const std::string& bytes)
+{
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    bool written = true;
+    for (std::size_t at = 0; written && at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        if (written)
+            at += static_cast<std::size_t>(n);
+    }
+    // The permissions of a file created as usual, not the temporary file's own 0600.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    written = written && ::fchmod(fd, 0666 & ~mask) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,10 +140,7 @@ int main(int argc, char** argv)
         const std::string text = "QEN";
         canvas->TextOut((Width - canvas->TextWidth(text)) / 2, (Height - canvas->TextHeight(text)) / 2, text);
 
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << EncodeGif(picture.Image);
-        out.close();
-        if (!out) {
+        if (!WriteWhole(path, EncodeGif(picture.Image))) {
             std::cerr << "cannot write " << path << '\n';
             return 1;
         }

@@ -3,6 +3,7 @@
 #include "vcl/testing/ScriptedUser.h"
 #include <QImage>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -42,4 +43,20 @@ TEST(ProtocolLogo, ALogoAlreadyThereIsKept)
     env.WriteFile("QEN.gif", "the lab's own");
     ASSERT_EQ(RunMakeLogo(env.Dir() + "/QEN.gif"), 0);
     EXPECT_EQ(env.ReadFile("QEN.gif"), "the lab's own");
+}
+
+TEST(ProtocolLogo, ARunThatCannotWriteLeavesNoLogoBehind)
+{
+    TestEnvironment env;
+    // No file may grow past 0 bytes; the write fails with EFBIG instead of a signal.
+    const std::string command = "ulimit -f 0; trap '' XFSZ; exec '" + std::string(MAKE_LOGO) + "' '" +
+                                env.Dir() + "/QEN.gif' 2>/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_FALSE(env.Exists("QEN.gif"));
+    // Nor a temporary file beside it.
+    EXPECT_TRUE(std::filesystem::is_empty(env.Dir()));
+
+    // The next run, which can write, makes the logo.
+    ASSERT_EQ(RunMakeLogo(env.Dir() + "/QEN.gif"), 0);
+    EXPECT_EQ(env.ReadFile("QEN.gif").substr(0, 6), "GIF89a");
 }
