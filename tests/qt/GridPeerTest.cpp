@@ -263,6 +263,34 @@ TEST_F(GridPeerTest, OnlyTheUsersMovesScrollTheGrid) {
     EXPECT_EQ(bar->value(), scrolled);
 }
 
+// Scrolling with the wheel or the bar while the button is held leaves the view where
+// the user put it, as the drag reaches only cells in view. A press still brings its
+// cell fully into view.
+TEST_F(GridPeerTest, ADragLeavesTheViewWhereTheUserScrolledIt) {
+    grid->SetColCount(1000);
+    // Four whole columns beside the fixed one, and half of a fifth.
+    const int around = widget->width() - Viewport()->width();
+    grid->SetBounds(0, 0, around + 5 * ColStep + ColWidth / 2, grid->Height());
+    QScrollBar* bar = static_cast<QAbstractScrollArea*>(widget.get())->horizontalScrollBar();
+    ASSERT_EQ(bar->pageStep(), 4);
+    const QPoint halfShown(5 * ColStep + ColWidth / 4, CellCentre(5, 3).y());
+
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, CellCentre(2, 2));
+    bar->setValue(500);
+    QTest::mouseMove(Viewport(), CellCentre(3, 2));
+    EXPECT_EQ(grid->Selection(), (TGridRect{2, 2, 503, 2}));
+    EXPECT_EQ(bar->value(), 500) << "the fixed corner, column 2, stays out of view";
+    QTest::mouseMove(Viewport(), halfShown);
+    EXPECT_EQ(grid->Selection(), (TGridRect{2, 2, 505, 3}));
+    EXPECT_EQ(bar->value(), 500);
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, halfShown);
+    EXPECT_EQ(bar->value(), 500);
+
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, halfShown);
+    EXPECT_EQ(grid->Selection(), (TGridRect{505, 3, 505, 3}));
+    EXPECT_EQ(bar->value(), 501) << "the clicked column is the rightmost one in view";
+}
+
 // The calculator sizes its matrices to their cells: the border, then every cell
 // with its line but the last line. All of them are in view then, and choosing the
 // last one scrolls nothing away.

@@ -326,7 +326,11 @@ void GridPeer::mouseMoveEvent(QMouseEvent* e) {
     if (col == DragCol && row == DragRow) return;
     DragCol = col;
     DragRow = row;
-    UserSelect([&] { Grid->UserSelectRange(AnchorCol, AnchorRow, col, row); });
+    // The drag reaches only cells in view, so the view stays where the user scrolled
+    // it; the fixed corner may lie far out of it.
+    ++InUserCall;
+    Grid->UserSelectRange(AnchorCol, AnchorRow, col, row);
+    --InUserCall;
 }
 
 void GridPeer::mouseReleaseEvent(QMouseEvent*) { Dragging = false; }
