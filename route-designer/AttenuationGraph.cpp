@@ -1,5 +1,6 @@
 #include "route-designer/AttenuationGraph.h"
 
+#include "route-designer/DrawingLimits.h"
 #include "route-designer/GraphFrame.h"
 #include "route-designer/GraphRoute.h"
 #include "vcl/Conversions.h"
@@ -27,6 +28,8 @@ void DrawAttenuationGraph(const TStringGrid& grid, TImage& image, const TGraphTa
     // Level walk: the start level never lowers min, and min never rises above 0.
     const long double start = route.Number(route.SourceColumn(), RowGain);
     double max = StoreDouble(start), min = 0, level = StoreDouble(start);
+    TDrawingLimits limits;
+    limits.AddSignalLevel(start);
     std::vector<TLevelStep> steps;
     for (int col = route.FirstMiddle(); col < route.EndMiddle(); ++col) {
         TLevelStep step{route.Is(col, KindFibre), route.Is(col, KindAmplifier), 0, 0};
@@ -37,8 +40,11 @@ void DrawAttenuationGraph(const TStringGrid& grid, TImage& image, const TGraphTa
             step.Change = route.Number(col, RowAttenuation);
             level = StoreDouble(level - step.Change);
         }
-        if (step.Fibre)
+        limits.AddSignalLevel(level);
+        if (step.Fibre) {
             step.Length = route.Number(col, RowFibreLength);
+            limits.AddFibreLength(step.Length);
+        }
         if (level > max)
             max = level;
         if (level < min)
@@ -48,6 +54,10 @@ void DrawAttenuationGraph(const TStringGrid& grid, TImage& image, const TGraphTa
     const long double sens = route.Number(route.DetectorColumn(), RowSensitivity);
     if (sens < min)
         min = StoreDouble(sens);
+    limits.AddSignalLevel(sens);
+    // Every cell is read: what lies beyond the bounds is refused before the levels
+    // are rounded to whole tens, which fails far beyond them.
+    limits.Check();
 
     // Whole tens with one step of ten beyond: 7.5 gives 10, -2.5 gives -10.
     max = StoreDouble(static_cast<long double>(Trunc32(max * 0.1L)) * 10 + 10);

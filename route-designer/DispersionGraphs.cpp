@@ -1,5 +1,6 @@
 #include "route-designer/DispersionGraphs.h"
 
+#include "route-designer/DrawingLimits.h"
 #include "route-designer/GraphFrame.h"
 #include "route-designer/GraphRoute.h"
 #include "route-designer/NiceStep.h"
@@ -13,6 +14,15 @@ namespace {
 struct TFibre {
     long double Length, Coefficient;
 };
+
+// The fibres' lengths against the bounds, once the range and the scales are known.
+void CheckFibreLengths(const std::vector<TFibre>& fibres)
+{
+    TDrawingLimits limits;
+    for (const TFibre& fibre : fibres)
+        limits.AddFibreLength(fibre.Length);
+    limits.Check();
+}
 
 // Frame step 3 of both graphs: the scales and, above 1000 ps, the ns axis.
 bool SetValueScale(TGraphFrame& frame, double max, double min)
@@ -67,6 +77,7 @@ void DrawDispersionGraph(const TStringGrid& grid, TImage& image, const TGraphTar
             min = cd;
     }
     const bool inNanoseconds = SetValueScale(frame, max, min);
+    CheckFibreLengths(fibres);
 
     frame.DrawAxes(ValueCaption(inNanoseconds));
     double x = target.OriginX, y = frame.Hh, kilometres = 0;
@@ -104,6 +115,7 @@ void DrawPmdGraph(const TStringGrid& grid, TImage& image, const TGraphTarget& ta
         fibres.push_back(fibre);
     }
     const bool inNanoseconds = SetValueScale(frame, max, min);
+    CheckFibreLengths(fibres);
 
     frame.DrawAxes(ValueCaption(inNanoseconds));
     TCanvas& canvas = frame.Canvas();

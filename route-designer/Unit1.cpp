@@ -1,5 +1,6 @@
 #include "route-designer/Unit1.h"
 #include "route-designer/ControlFactory.h"
+#include "route-designer/DrawingLimits.h"
 #include "route-designer/GraphRoute.h"
 #include "route-designer/Graphs.h"
 #include "route-designer/KindCombos.h"
@@ -13,6 +14,7 @@
 #include "route-designer/Unit4.h"
 #include "route-designer/Unit5.h"
 #include "vcl/Windows.h"
+#include <functional>
 
 TForm1* Form1 = nullptr;
 
@@ -219,6 +221,18 @@ void TForm1::ToolButton10Click(TObject* Sender) {
                             "O programu", MB_OK | MB_ICONINFORMATION);
 }
 
+// Runs a drawing. A route beyond the drawing's bounds gets a warning instead, before
+// anything has been drawn.
+static bool DrawnWithinLimits(const std::function<void()>& draw) {
+    try {
+        draw();
+        return true;
+    } catch (const EDrawingLimit& limit) {
+        Application->MessageBox(limit.Message, "", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+}
+
 void TForm1::ToolButton11Click(TObject* Sender) {
     (void)Sender;
     // A route starts at its source and ends at its detector; one column is never both.
@@ -226,8 +240,8 @@ void TForm1::ToolButton11Click(TObject* Sender) {
         Application->MessageBox("Trasa není úplná", "", MB_OK | MB_ICONWARNING);
         return;
     }
-    DrawGraphs(this);
-    SetDrawingButtonsEnabled(true);
+    if (DrawnWithinLimits([this] { DrawGraphs(this); }))
+        SetDrawingButtonsEnabled(true);
 }
 
 void TForm1::seznamDblClick(TObject* Sender) {
@@ -245,22 +259,22 @@ void TForm1::seznamDblClick(TObject* Sender) {
 void TForm1::SpeedButton2Click(TObject* Sender) {
     (void)Sender;
     if (seznam->ColCount() == 2) return;
-    DrawAttenuationZoom(Form6);
-    Form6->ShowModal();
+    if (DrawnWithinLimits([] { DrawAttenuationZoom(Form6); }))
+        Form6->ShowModal();
 }
 
 void TForm1::SpeedButton3Click(TObject* Sender) {
     (void)Sender;
     if (seznam->ColCount() == 2) return;
-    DrawDispersionZoom(Form7);
-    Form7->ShowModal();
+    if (DrawnWithinLimits([] { DrawDispersionZoom(Form7); }))
+        Form7->ShowModal();
 }
 
 void TForm1::SpeedButton4Click(TObject* Sender) {
     (void)Sender;
     if (seznam->ColCount() == 2) return;
-    DrawPmdZoom(Form8);
-    Form8->ShowModal();
+    if (DrawnWithinLimits([] { DrawPmdZoom(Form8); }))
+        Form8->ShowModal();
 }
 
 void TForm1::ToolButton6Click(TObject* Sender) {

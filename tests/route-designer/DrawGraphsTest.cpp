@@ -16,15 +16,6 @@ namespace {
 
 const std::set<TColor> FiveColours{clWhite, clBlack, clSkyBlue, clGreen, clRed};
 
-// The sample route of the attenuation graph, its fibre also carrying PMD 0.5 and
-// CD 17 under a spectral width of 2 nm.
-RouteBuilder DrawnRoute()
-{
-    RouteBuilder r;
-    r.Source("3", "2").Fibre("20", "5", "0,5", "17").Connector("0,5").Amplifier("10").Detector("-30");
-    return r;
-}
-
 std::optional<QImage> Snapshot(TImage* image)
 {
     if (image->Picture().Empty())

@@ -91,8 +91,89 @@ INSTANTIATE_TEST_SUITE_P(
                   "Floating point division by zero"},
         ErrorCase{"PmdLengthWord", &Pmd,
                   [] { RouteBuilder r; r.Source("3").Fibre("km").Detector(); return r; },
-                  "'km' is not a valid floating point value"}),
+                  "'km' is not a valid floating point value"},
+        // Beyond the drawing's bounds: 1,000,000 km of fibre, levels within +-100,000 dB.
+        ErrorCase{"AttenuationFibreBeyond", &Attenuation,
+                  [] { RouteBuilder r; r.Source("3").Fibre("1000000,01").Detector(); return r; },
+                  "Celková délka vláken přesahuje 1 000 000 km"},
+        // The total is 999,996 km, but the PMD curve steps through every positive one.
+        ErrorCase{"AttenuationPositiveLengthsBeyond", &Attenuation,
+                  [] { RouteBuilder r; r.Source("3").Fibre("999999").Fibre("-5").Fibre("2").Detector(); return r; },
+                  "Celková délka vláken přesahuje 1 000 000 km"},
+        ErrorCase{"AttenuationSourceLevelBeyond", &Attenuation,
+                  [] { RouteBuilder r; r.Source("100000,5").Fibre("20").Detector(); return r; },
+                  "Úroveň signálu přesahuje ±100 000 dB"},
+        ErrorCase{"AttenuationGainBeyond", &Attenuation,
+                  [] { RouteBuilder r; r.Source("3").Fibre("20", "1").Amplifier("99999").Detector(); return r; },
+                  "Úroveň signálu přesahuje ±100 000 dB"},
+        // A level far beyond is refused before its whole tens overflow 32 bits.
+        ErrorCase{"AttenuationLossFarBeyond", &Attenuation,
+                  [] { RouteBuilder r; r.Source("3").Fibre("20", "1E31").Connector("0,5").Detector(); return r; },
+                  "Úroveň signálu přesahuje ±100 000 dB"},
+        ErrorCase{"AttenuationSensitivityBeyond", &Attenuation,
+                  [] { RouteBuilder r; r.Source("3").Fibre("20").Detector("-100000,01"); return r; },
+                  "Úroveň signálu přesahuje ±100 000 dB"},
+        ErrorCase{"AttenuationBothBeyondNamesTheLength", &Attenuation,
+                  [] { RouteBuilder r; r.Source("3").Fibre("9999999999999999999999999999999", "1E30").Detector(); return r; },
+                  "Celková délka vláken přesahuje 1 000 000 km"},
+        // What the drawing refused before the bounds were there keeps its own message.
+        ErrorCase{"AttenuationWordBeforeTheBounds", &Attenuation,
+                  [] { RouteBuilder r; r.Source("3").Fibre("1E31").Connector("abc").Detector(); return r; },
+                  "'abc' is not a valid floating point value"},
+        ErrorCase{"AttenuationZeroTotalBeforeTheBounds", &Attenuation,
+                  [] { RouteBuilder r; r.Source("3").Fibre("2000000").Fibre("-2000000").Detector(); return r; },
+                  "Floating point division by zero"},
+        ErrorCase{"DispersionFibreBeyond", &Dispersion,
+                  [] { RouteBuilder r; r.Source("3", "1").Fibre("1000001").Detector(); return r; },
+                  "Celková délka vláken přesahuje 1 000 000 km"},
+        ErrorCase{"DispersionZeroRangeBeforeTheBounds", &Dispersion,
+                  [] { RouteBuilder r; r.Source("3", "0").Fibre("1000001").Detector(); return r; },
+                  "Floating point division by zero"},
+        ErrorCase{"PmdFibreBeyond", &Pmd,
+                  [] { RouteBuilder r; r.Source("3").Fibre("600000").Fibre("400001").Detector(); return r; },
+                  "Celková délka vláken přesahuje 1 000 000 km"},
+        ErrorCase{"PmdNegativeRootBeforeTheBounds", &Pmd,
+                  [] { RouteBuilder r; r.Source("3").Fibre("2000000").Fibre("-1").Detector(); return r; },
+                  "Invalid floating point operation"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// At the bounds every graph draws. The dispersion and PMD graphs read no level, so a
+// route whose levels are beyond them still draws there.
+TEST(DrawingBounds, RoutesAtTheBoundsDraw)
+{
+    struct Case {
+        const char* Name;
+        const GraphKind* Graph;
+        RouteBuilder (*Route)();
+    };
+    // Levels 100,000, -100,000 and -100,000 dB over 600,000 + 400,000 km.
+    const auto atTheBounds = [] {
+        RouteBuilder r;
+        r.Source("100000").Fibre("600000", "200000").Fibre("400000", "0").Detector("-100000");
+        return r;
+    };
+    const auto levelsBeyond = [] {
+        RouteBuilder r;
+        r.Source("200000", "1").Fibre("1000000").Detector("-300000");
+        return r;
+    };
+    const Case cases[] = {
+        {"AttenuationAtTheBounds", &Attenuation, atTheBounds},
+        {"DispersionAtTheBounds", &Dispersion, atTheBounds},
+        {"PmdAtTheBounds", &Pmd, atTheBounds},
+        {"DispersionWithLevelsBeyond", &Dispersion, levelsBeyond},
+        {"PmdWithLevelsBeyond", &Pmd, levelsBeyond},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordedImage image(c.Graph->Width, 273);
+        RouteBuilder route = c.Route();
+        double atEnd = 0;
+        EXPECT_NO_THROW(c.Graph->Draw(route.GridRef(), *image, *c.Graph->Target, &atEnd));
+        EXPECT_FALSE(image.Ops.empty());
+        EXPECT_NE(atEnd, 0);
+    }
+}
 
 // A negative range scales the curve upside down; the nice step then grows r toward
 // minus infinity until the double overflows.

@@ -75,6 +75,15 @@ inline RouteBuilder SampleRoute()
     return r;
 }
 
+// The sample route with PMD 0.5 and CD 17 under a spectral width of 2 nm on its
+// fibre, so that every graph has a range.
+inline RouteBuilder DrawnRoute()
+{
+    RouteBuilder r;
+    r.Source("3", "2").Fibre("20", "5", "0,5", "17").Connector("0,5").Amplifier("10").Detector("-30");
+    return r;
+}
+
 // An image with its canvas recorded from the first operation on.
 class RecordedImage {
 public:

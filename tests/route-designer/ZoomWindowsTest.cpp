@@ -19,15 +19,6 @@ ZoomWindow Attenuation() { return {Form6, Form6->utlum, Form6->StatusBar1, Form1
 ZoomWindow Dispersion() { return {Form7, Form7->chrom, Form7->StatusBar1, Form1->SpeedButton3}; }
 ZoomWindow Pmd() { return {Form8, Form8->vid, Form8->StatusBar1, Form1->SpeedButton4}; }
 
-// Level 3, 20 km losing 5 dB with PMD 0.5 and CD 17 under 2 nm, a connector, an
-// amplifier, sensitivity -30: every graph has a range.
-RouteBuilder DrawnRoute()
-{
-    RouteBuilder r;
-    r.Source("3", "2").Fibre("20", "5", "0,5", "17").Connector("0,5").Amplifier("10").Detector("-30");
-    return r;
-}
-
 std::vector<TCanvasOp>& Record(TImage* image, std::vector<TCanvasOp>& ops)
 {
     image->Canvas()->Recorder = [&ops](const TCanvasOp& op) { ops.push_back(op); };
