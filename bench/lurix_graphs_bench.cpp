@@ -184,6 +184,37 @@ void BM_PmdOutside(benchmark::State& state)
 }
 BENCHMARK(BM_PmdOutside)->Unit(benchmark::kMicrosecond);
 
+// The largest route that is drawn at all: 1,000,000 km of fibre in ten fibres, the
+// level falling from 100,000 dB to -100,000 dB, the sensitivity at -100,000 dB. The
+// drawing command draws each graph twice, in the main window and in its zoom window,
+// so this case draws all six; only the saving of the three pictures is left out.
+void BM_AtTheLimits(benchmark::State& state)
+{
+    TBenchRoute route;
+    TElement source{"Zdroj"}, detector{"Detektor"};
+    source.Gain = "100000";
+    source.Width = "1";
+    detector.Sensitivity = "-100000";
+    route.Add(source);
+    for (int i = 0; i < 10; ++i) {
+        TElement fibre = Fibre(100000);
+        fibre.Attenuation = "20000";
+        route.Add(fibre);
+    }
+    route.Add(detector);
+    TImages images;
+    TImage att(nullptr, nullptr), cd(nullptr, nullptr), pmd(nullptr, nullptr);
+    for (TImage* zoom : {&att, &cd, &pmd})
+        zoom->SetBounds(0, 0, 632, 434);
+    for (auto _ : state) {
+        DrawAll(route.Grid, images);
+        DrawAttenuationGraph(route.Grid, att, AttenuationZoomTarget, nullptr);
+        DrawDispersionGraph(route.Grid, cd, DispersionZoomTarget, nullptr);
+        DrawPmdGraph(route.Grid, pmd, PmdZoomTarget, nullptr);
+    }
+}
+BENCHMARK(BM_AtTheLimits)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
