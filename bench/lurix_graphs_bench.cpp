@@ -148,7 +148,9 @@ void BM_Elements(benchmark::State& state)
 }
 BENCHMARK(BM_Elements)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// 200 elements, the fibres up to 10 to 10,000 km: the PMD curve draws a line per km.
+// 200 elements, the fibres up to 10 to 5,000 km: the PMD curve draws a line per km.
+// Up to 10,000 km the fibres' losses would take the level below -100,000 dB, where
+// nothing is drawn.
 void BM_Kilometres(benchmark::State& state)
 {
     TBenchRoute route;
@@ -159,7 +161,7 @@ void BM_Kilometres(benchmark::State& state)
     state.counters["km"] = double(total);
     state.counters["km_per_s"] = benchmark::Counter(double(state.iterations() * total), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Kilometres)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kilometres)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // 200 fibres, each one PMD step: of 1 km the curve stays inside the image; of 0.01 km
 // every step is still a whole kilometre wide, so the curve runs some 23,000 pixels

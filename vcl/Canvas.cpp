@@ -1,6 +1,7 @@
 #include "vcl/Graphics.h"
 #include "vcl/GuiSupport.h"
 #include "vcl/RasterFont.h"
+#include "vcl/TextStamp.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -195,10 +196,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     Report(Op(TCanvasOp::TextOut, x, y, 0, 0, 0, text));
     EnsureGuiApplication();
-    const QFont font = RasterFont(Font);
-    const QFontMetrics metrics(font);
-    const QString s = QString::fromUtf8(text.data(), Int(text.size()));
-    const Int w = metrics.horizontalAdvance(s), h = metrics.height();
+    const TTextStamp& stamp = TextStamp(Font, text);
+    const Int w = stamp.Width, h = stamp.Height;
     const Int right = Int(x) + w, bottom = Int(y) + h;
     PenPos = {ClampToInt(right), y};
 
@@ -207,13 +206,25 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         if (Brush.Style == bsSolid)
             FillClipped(x, y, right, bottom, Brush.Color);
         // The text cell is visible, so its coordinates are small here.
-        QPainter painter(img);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setClipRect(QRect(x, y, int(w), int(h)));
-        painter.setFont(font);
-        painter.setPen(QColor(ColorToRgb(Font.Color)));
-        painter.drawText(x, y + metrics.ascent(), s);
+        const QRgb rgb = ColorToRgb(Font.Color);
+        if (stamp.Plain) {
+            const int top = int(std::max<Int>(0, -Int(y))), end = int(std::min<Int>(h, img->height() - Int(y)));
+            const int left = int(std::max<Int>(0, -Int(x))), stop = int(std::min<Int>(w, img->width() - Int(x)));
+            for (int row = top; row < end; ++row) {
+                QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y + row)) + x;
+                for (int col = left; col < stop; ++col)
+                    if (stamp.Covers(col, row))
+                        line[col] = rgb;
+            }
+        } else {
+            QPainter painter(img);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setClipRect(QRect(x, y, int(w), int(h)));
+            painter.setFont(RasterFont(Font));
+            painter.setPen(QColor(rgb));
+            painter.drawText(x, y + stamp.Ascent, QString::fromUtf8(text.data(), Int(text.size())));
+        }
     }
     Changed();
 }

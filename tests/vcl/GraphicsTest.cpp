@@ -1,6 +1,10 @@
 #include "vcl/Exceptions.h"
 #include "vcl/Graphics.h"
+#include "vcl/GuiSupport.h"
+#include "vcl/RasterFont.h"
 #include <QDir>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <chrono>
@@ -255,6 +259,72 @@ TEST(CanvasText, ClearBrushLeavesTheBackground)
     bmp.Canvas()->Brush.Style = bsClear;
     bmp.Canvas()->TextOut(2, 2, "0");
     EXPECT_EQ(ColoursIn(bmp, 0, 0, 40, 20), (std::set<TColor>{clWhite, clBlack}));
+}
+
+// The canvas lays a text out once and then only sets its pixels. Whatever the font,
+// the position and the clipping, the result is what a painter writes each time.
+TEST(CanvasText, WritesWhatAPainterWritesAfresh)
+{
+    struct Case {
+        const char* Name;
+        const char* FontName;
+        int Size;
+        unsigned Style;
+        const char* Text;
+        int X, Y;
+    };
+    const Case cases[] = {
+        {"Label", "MS Sans Serif", 8, 0, "-100000", 3, 4},
+        {"Caption", "MS Sans Serif", 8, 0, "L[km]", 10, 20},
+        {"Czech", "MS Sans Serif", 8, 0, "Úroveň ±0,5", 1, 1},
+        {"ClippedLeftAndTop", "MS Sans Serif", 8, 0, "t[ns]", -5, -4},
+        {"ClippedRightAndBottom", "MS Sans Serif", 8, 0, "Souřadnice", 40, 30},
+        {"Bold", "DejaVu Sans", 20, fsBold, "QEN", 2, 0},
+        {"ItalicUnderlined", "DejaVu Sans", 10, fsItalic | fsUnderline, "Vlákno", 4, 8},
+        {"StruckOut", "Liberation Sans", 9, fsStrikeOut, "1 000 000 km", 0, 12},
+    };
+    EnsureGuiApplication();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFont font;
+        font.Name = c.FontName;
+        font.Size = c.Size;
+        font.Style = c.Style;
+        font.Color = clMaroon;
+        // Twice on one canvas: the first writing lays the text out, the second reuses it.
+        for (int pass = 0; pass < 2; ++pass) {
+            TBitmap bmp(60, 36);
+            bmp.Canvas()->Font = font;
+            bmp.Canvas()->Brush.Color = clSkyBlue;
+            bmp.Canvas()->TextOut(c.X, c.Y, c.Text);
+
+            QImage expected(60, 36, QImage::Format_RGB32);
+            expected.fill(ColorToRgb(clWhite));
+            const QFont qfont = RasterFont(font);
+            const QFontMetrics metrics(qfont);
+            const QString s = QString::fromUtf8(c.Text);
+            const QRect cell(c.X, c.Y, metrics.horizontalAdvance(s), metrics.height());
+            QPainter painter(&expected);
+            painter.fillRect(cell, QColor(ColorToRgb(clSkyBlue)));
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setClipRect(cell);
+            painter.setFont(qfont);
+            painter.setPen(QColor(ColorToRgb(clMaroon)));
+            painter.drawText(c.X, c.Y + metrics.ascent(), s);
+            painter.end();
+
+            ASSERT_EQ(bmp.Image.size(), expected.size());
+            int differing = 0, inked = 0;
+            for (int y = 0; y < 36; ++y)
+                for (int x = 0; x < 60; ++x) {
+                    differing += (bmp.Image.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+                    inked += RgbToColor(bmp.Image.pixel(x, y)) == clMaroon;
+                }
+            EXPECT_EQ(differing, 0) << "pass " << pass;
+            EXPECT_GT(inked, 0) << "pass " << pass;
+        }
+    }
 }
 
 TEST(CanvasRecorder, SeesEveryOperationInOrder)
