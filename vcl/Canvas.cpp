@@ -2,8 +2,6 @@
 #include "vcl/GuiSupport.h"
 #include "vcl/RasterFont.h"
 #include "vcl/TextStamp.h"
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <climits>
@@ -180,16 +178,17 @@ void TCanvas::FillRect(const TRect& r)
     Changed();
 }
 
+// Measured by the layout that TextOut writes, so the two never disagree.
 int TCanvas::TextWidth(const std::string& text) const
 {
     EnsureGuiApplication();
-    return QFontMetrics(RasterFont(Font)).horizontalAdvance(QString::fromUtf8(text.data(), Int(text.size())));
+    return TextStamp(Font, text).Width;
 }
 
-int TCanvas::TextHeight(const std::string&) const
+int TCanvas::TextHeight(const std::string& text) const
 {
     EnsureGuiApplication();
-    return QFontMetrics(RasterFont(Font)).height();
+    return TextStamp(Font, text).Height;
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)

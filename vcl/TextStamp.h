@@ -4,8 +4,6 @@
 // setting its pixels, and a graph writes the same labels in the main window and in
 // its zoom window, and again at every drawing. Needs a GUI application (GuiSupport.h).
 #include "vcl/Graphics.h"
-#include <QFont>
-#include <QString>
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -5,9 +5,6 @@
 #include "ZoomTestSupport.h"
 #include "route-designer/Unit2.h"
 #include "route-designer/Unit4.h"
-#include "route-designer/Unit6.h"
-#include "route-designer/Unit7.h"
-#include "route-designer/Unit8.h"
 #include "vcl/Windows.h"
 #include <filesystem>
 #include <functional>
@@ -29,8 +26,10 @@ void ExpectWarning(const std::vector<TShownBox>& boxes, const std::string& text)
 
 std::vector<std::optional<QImage>> AllPictures()
 {
-    return {Snapshot(Form1->att), Snapshot(Form1->Image2), Snapshot(Form1->Image3),
-            Snapshot(Form6->utlum), Snapshot(Form7->chrom), Snapshot(Form8->vid)};
+    std::vector<std::optional<QImage>> pictures = MainPictures();
+    for (auto& zoom : ZoomPictures())
+        pictures.push_back(std::move(zoom));
+    return pictures;
 }
 
 struct BeyondCase {
@@ -99,11 +98,10 @@ TEST_F(ZoomTest, FirstDrawingBeyondTheBoundsSavesNothing)
 
 struct ZoomBeyondCase {
     const char* Name;
-    TSpeedButton* (*Button)();
-    TImage* (*Image)();
-    int Row;  // of the fibre in column 2, or of the source when negative
+    ZoomWindow (*Window)();
+    int Col, Row;  // the cell of the drawn route that is changed
     const char* Text;
-    const char* Form;  // shown when the window draws the route all the same
+    const std::string* Box;  // nullptr: the window draws the route all the same
 };
 
 class ZoomBeyondTheBounds : public ZoomTest, public testing::WithParamInterface<ZoomBeyondCase> {};
@@ -112,49 +110,39 @@ class ZoomBeyondTheBounds : public ZoomTest, public testing::WithParamInterface<
 TEST_P(ZoomBeyondTheBounds, ButtonWarnsAndShowsNoWindow)
 {
     const ZoomBeyondCase& c = GetParam();
+    const ZoomWindow w = c.Window();
     RouteBuilder route = DrawnRoute();
     Open(route);
     Draw();
-    const std::optional<QImage> before = Snapshot(c.Image());
+    const std::optional<QImage> before = Snapshot(w.Image);
     ASSERT_TRUE(before.has_value());
 
-    if (c.Row < 0)
-        Form1->seznam->SetCell(1, -c.Row, c.Text);
-    else
-        Form1->seznam->SetCell(2, c.Row, c.Text);
+    Form1->seznam->SetCell(c.Col, c.Row, c.Text);
     User.Boxes.clear();
-    if (*c.Form) {
-        User.ExpectModal(c.Form, {});
-    } else {
-        User.ExpectBox(c.Row < 0 ? LevelBeyond : LengthBeyond);
-    }
-    c.Button()->UserClick();
+    if (c.Box)
+        User.ExpectBox(*c.Box);
+    else
+        User.ExpectModal(w.Form->Name, {});
+    w.Button->UserClick();
 
-    if (*c.Form) {
-        EXPECT_TRUE(User.Boxes.empty());
-        EXPECT_EQ(User.ModalForms, std::vector<std::string>{c.Form});
-    } else {
-        ExpectWarning(User.Boxes, c.Row < 0 ? LevelBeyond : LengthBeyond);
+    if (c.Box) {
+        ExpectWarning(User.Boxes, *c.Box);
         EXPECT_TRUE(User.ModalForms.empty());
-        EXPECT_TRUE(Snapshot(c.Image()) == before);
+        EXPECT_TRUE(Snapshot(w.Image) == before);
+    } else {
+        EXPECT_TRUE(User.Boxes.empty());
+        EXPECT_EQ(User.ModalForms, std::vector<std::string>{w.Form->Name});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, ZoomBeyondTheBounds,
-    testing::Values(
-        ZoomBeyondCase{"AttenuationLength", [] { return Form1->SpeedButton2; }, [] { return Form6->utlum; }, 9,
-                       "1000001", ""},
-        ZoomBeyondCase{"AttenuationLevel", [] { return Form1->SpeedButton2; }, [] { return Form6->utlum; }, -5,
-                       "-100001", ""},
-        ZoomBeyondCase{"DispersionLength", [] { return Form1->SpeedButton3; }, [] { return Form7->chrom; }, 9,
-                       "1000001", ""},
-        ZoomBeyondCase{"PmdLength", [] { return Form1->SpeedButton4; }, [] { return Form8->vid; }, 9,
-                       "1000001", ""},
-        ZoomBeyondCase{"DispersionDrawsBeyondTheLevels", [] { return Form1->SpeedButton3; },
-                       [] { return Form7->chrom; }, -5, "-100001", "Form7"},
-        ZoomBeyondCase{"PmdDrawsBeyondTheLevels", [] { return Form1->SpeedButton4; }, [] { return Form8->vid; },
-                       -5, "-100001", "Form8"}),
+    testing::Values(ZoomBeyondCase{"AttenuationLength", Attenuation, 2, 9, "1000001", &LengthBeyond},
+                    ZoomBeyondCase{"AttenuationLevel", Attenuation, 1, 5, "-100001", &LevelBeyond},
+                    ZoomBeyondCase{"DispersionLength", Dispersion, 2, 9, "1000001", &LengthBeyond},
+                    ZoomBeyondCase{"PmdLength", Pmd, 2, 9, "1000001", &LengthBeyond},
+                    ZoomBeyondCase{"DispersionDrawsBeyondTheLevels", Dispersion, 1, 5, "-100001", nullptr},
+                    ZoomBeyondCase{"PmdDrawsBeyondTheLevels", Pmd, 1, 5, "-100001", nullptr}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class HeldKeyTest : public CatalogueTest {};

@@ -5,6 +5,9 @@
 #include "LurixFixture.h"
 #include "route-designer/GraphTarget.h"
 #include "route-designer/Unit1.h"
+#include "route-designer/Unit6.h"
+#include "route-designer/Unit7.h"
+#include "route-designer/Unit8.h"
 #include "vcl/Cp1250.h"
 #include <filesystem>
 #include <optional>
@@ -57,4 +60,26 @@ inline std::set<TColor> ColoursOf(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             colours.insert(RgbToColor(image.pixel(x, y)));
     return colours;
+}
+
+// A zoom window with its button on the main window.
+struct ZoomWindow {
+    TForm* Form;
+    TImage* Image;
+    TStatusBar* Bar;
+    TSpeedButton* Button;
+};
+
+inline ZoomWindow Attenuation() { return {Form6, Form6->utlum, Form6->StatusBar1, Form1->SpeedButton2}; }
+inline ZoomWindow Dispersion() { return {Form7, Form7->chrom, Form7->StatusBar1, Form1->SpeedButton3}; }
+inline ZoomWindow Pmd() { return {Form8, Form8->vid, Form8->StatusBar1, Form1->SpeedButton4}; }
+
+inline std::vector<std::optional<QImage>> MainPictures()
+{
+    return {Snapshot(Form1->att), Snapshot(Form1->Image2), Snapshot(Form1->Image3)};
+}
+
+inline std::vector<std::optional<QImage>> ZoomPictures()
+{
+    return {Snapshot(Form6->utlum), Snapshot(Form7->chrom), Snapshot(Form8->vid)};
 }

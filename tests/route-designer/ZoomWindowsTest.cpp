@@ -1,38 +1,14 @@
 // The three zoom windows: their layout, their zoom buttons, and the pictures that
 // every drawing command saves for the protocol.
 #include "ZoomTestSupport.h"
-#include "route-designer/Unit6.h"
-#include "route-designer/Unit7.h"
-#include "route-designer/Unit8.h"
 #include <functional>
 
 namespace {
-
-struct ZoomWindow {
-    TForm* Form;
-    TImage* Image;
-    TStatusBar* Bar;
-    TSpeedButton* Button;
-};
-
-ZoomWindow Attenuation() { return {Form6, Form6->utlum, Form6->StatusBar1, Form1->SpeedButton2}; }
-ZoomWindow Dispersion() { return {Form7, Form7->chrom, Form7->StatusBar1, Form1->SpeedButton3}; }
-ZoomWindow Pmd() { return {Form8, Form8->vid, Form8->StatusBar1, Form1->SpeedButton4}; }
 
 std::vector<TCanvasOp>& Record(TImage* image, std::vector<TCanvasOp>& ops)
 {
     image->Canvas()->Recorder = [&ops](const TCanvasOp& op) { ops.push_back(op); };
     return ops;
-}
-
-std::vector<std::optional<QImage>> MainPictures()
-{
-    return {Snapshot(Form1->att), Snapshot(Form1->Image2), Snapshot(Form1->Image3)};
-}
-
-std::vector<std::optional<QImage>> ZoomPictures()
-{
-    return {Snapshot(Form6->utlum), Snapshot(Form7->chrom), Snapshot(Form8->vid)};
 }
 
 using ZoomWindowsTest = ZoomTest;

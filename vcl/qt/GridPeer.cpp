@@ -63,6 +63,9 @@ private:
 
     void UpdateScrollBars();
     void EnsureVisible(int col, int row);
+    // A user's input handed to the grid. Its handlers may open boxes and dialogs;
+    // the focus they take meanwhile does not end the cell editing.
+    void UserCall(const std::function<void()>& call);
     // The user's choice of a cell, then the current cell brought into view.
     void UserSelect(const std::function<void()>& select);
     void DrawCell(QPainter& p, int col, int row, const QRect& r);
@@ -217,10 +220,14 @@ void GridPeer::EnsureVisible(int col, int row) {
     }
 }
 
-void GridPeer::UserSelect(const std::function<void()>& select) {
+void GridPeer::UserCall(const std::function<void()>& call) {
     ++InUserCall;
-    select();
+    call();
     --InUserCall;
+}
+
+void GridPeer::UserSelect(const std::function<void()>& select) {
+    UserCall(select);
     // A handler may have deleted the grid.
     if (Grid) EnsureVisible(Grid->Col(), Grid->Row());
 }
@@ -328,9 +335,7 @@ void GridPeer::mouseMoveEvent(QMouseEvent* e) {
     DragRow = row;
     // The drag reaches only cells in view, so the view stays where the user scrolled
     // it; the fixed corner may lie far out of it.
-    ++InUserCall;
-    Grid->UserSelectRange(AnchorCol, AnchorRow, col, row);
-    --InUserCall;
+    UserCall([&] { Grid->UserSelectRange(AnchorCol, AnchorRow, col, row); });
 }
 
 void GridPeer::mouseReleaseEvent(QMouseEvent*) { Dragging = false; }
@@ -339,9 +344,7 @@ void GridPeer::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!Grid) return;
     if (e->button() != Qt::LeftButton) return;
     // The first click of the pair has already selected the cell.
-    ++InUserCall;
-    Grid->UserDblClick();
-    --InUserCall;
+    UserCall([&] { Grid->UserDblClick(); });
 }
 
 bool GridPeer::event(QEvent* e) {
@@ -435,9 +438,7 @@ void GridPeer::CloseEditor(bool refocus) {
     bool hadFocus = Editor->hasFocus();
     Editor->hide();
     if (refocus && hadFocus) setFocus(Qt::OtherFocusReason);
-    ++InUserCall;
-    Grid->UserEndEdit();
-    --InUserCall;
+    UserCall([&] { Grid->UserEndEdit(); });
 }
 
 void GridPeer::SyncEditor() {
@@ -468,9 +469,7 @@ void GridPeer::SyncEditor() {
 void GridPeer::EditorEdited(const QString& text) {
     if (!Grid) return;
     if (!EditorOpen) return;
-    ++InUserCall;
-    Grid->UserEditCell(EditorCol, EditorRow, StdText(text));
-    --InUserCall;
+    UserCall([&] { Grid->UserEditCell(EditorCol, EditorRow, StdText(text)); });
     SyncEditor();
 }
 
